@@ -12,9 +12,11 @@ werk=$(mktemp -d)
 xvfb=""
 programma=""
 opruimen() {
-    [ -n "$programma" ] && kill "$programma" 2>/dev/null && wait "$programma" 2>/dev/null
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
+    local status=$?
+    for p in $programma $xvfb; do kill "$p" 2>/dev/null || true; done
+    for p in $programma $xvfb; do wait "$p" 2>/dev/null || true; done
     rm -rf "$werk"
+    exit "$status"
 }
 trap opruimen EXIT
 fout() { echo "pakket: $*" >&2; exit 1; }
@@ -83,12 +85,29 @@ done
 [ -n "$foto" ] && cp "$werk/scherm.png" "$foto"
 [ "$getekend" = ja ] || fout "the first set was not drawn (ink widths of the last row: $b)"
 
-# What the running program maps must come from packages that installing ours pulls in: its
-# Depends and their dependencies, or what every system has (Essential and required packages).
-afhankelijk=$(dpkg-deb -f "$deb" Depends | tr ',|' '\n\n' | sed 's/(.*)//; s/[[:space:]]//g' | grep -v '^$')
-# shellcheck disable=SC2086
-apt-cache depends --recurse --no-recommends --no-suggests --no-conflicts --no-breaks \
-    --no-replaces --no-enhances $afhankelijk | grep -v '^ ' | sed 's/:.*//' | sort -u >"$werk/gehaald"
+# What the running program maps must come from packages that installing ours on a fresh system
+# pulls in: its dependencies, recursively, where apt takes the first of alternatives (the first
+# provider of a virtual package), and what every system has (Essential and required packages).
+eerste_keuzes() { # the packages that the given ones depend on
+    apt-cache depends --no-recommends --no-suggests --no-conflicts --no-breaks --no-replaces \
+        --no-enhances "$@" | awk '
+        /^[^ ]/ { vervolg = 0; next }
+        /^ [ |](Pre)?Depends: / {
+            eerste = !vervolg; vervolg = ($1 ~ /^[|]/); provider = 0
+            if (eerste && $2 ~ /^</) provider = 1
+            else if (eerste) print $2
+            next
+        }
+        /^    / { if (provider) print $1; provider = 0 }' | sed 's/:.*//' | sort -u
+}
+dpkg-deb -f "$deb" Depends | tr ',' '\n' | sed 's/|.*//; s/(.*)//; s/[[:space:]]//g' |
+    grep -v '^$' >"$werk/gehaald"
+nieuw=$(cat "$werk/gehaald")
+while [ -n "$nieuw" ]; do
+    # shellcheck disable=SC2086
+    nieuw=$(eerste_keuzes $nieuw | grep -vxF -f "$werk/gehaald" || true)
+    [ -n "$nieuw" ] && printf '%s\n' $nieuw >>"$werk/gehaald"
+done
 dpkg-query -W -f '${Package} ${Essential} ${Priority}\n' |
     awk '$2 == "yes" || $3 == "required" { print $1 }' >>"$werk/gehaald"
 # Qt's X11 plugin opens libXcursor (and with it libXrender) for the cursor theme only when it is
