@@ -9,13 +9,12 @@ cmake --install "$build" --prefix "$doel" >/dev/null
 id=org.example.quorbel
 test -x "$doel/bin/quorbel"
 test -s "$doel/share/icons/hicolor/scalable/apps/quorbel.svg"
-desktop-file-validate "$doel/share/applications/$id.desktop"
+# The validator prints nothing for an entry without errors, warnings or hints.
+[ -z "$(desktop-file-validate "$doel/share/applications/$id.desktop" 2>&1)" ]
 grep -qx 'Categories=Education;Math;' "$doel/share/applications/$id.desktop"
 grep -qx 'Icon=quorbel' "$doel/share/applications/$id.desktop"
-# A warning fails too: the validator's exit status only counts errors.
-uitslag=$(appstreamcli validate --no-net --no-color "$doel/share/metainfo/$id.metainfo.xml") \
-    || { echo "$uitslag"; exit 1; }
-if grep -E '^[EW]:' <<<"$uitslag"; then exit 1; fi
+# Fails on a warning as well as on an error.
+appstreamcli validate --no-net --no-color "$doel/share/metainfo/$id.metainfo.xml" >/dev/null
 grep -qx "  <launchable type=\"desktop-id\">$id.desktop</launchable>" \
     "$doel/share/metainfo/$id.metainfo.xml"
 # groff's warnings (a bad macro, a line it cannot set) come out on stderr.
