@@ -17,14 +17,60 @@ QString PdfToText(const QString& soort, const QString& pad) {
 
 QString PdfTekst(const QString& pad) { return PdfToText(QStringLiteral("-raw"), pad); }
 
+QList<TPdfWoord> PdfWoorden(const QString& pad) {
+    static const QRegularExpression vak(
+        QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" "
+                       "yMax=\"([0-9.]+)\">([^<]*)</word>"));
+    QString tekst = PdfToText(QStringLiteral("-bbox"), pad);
+    tekst = tekst.left(tekst.indexOf(QStringLiteral("</page>")));
+    QList<TPdfWoord> woorden;
+    for (auto m = vak.globalMatch(tekst); m.hasNext();) {
+        const auto w = m.next();
+        const QPointF linksBoven(w.captured(1).toDouble(), w.captured(2).toDouble());
+        const QPointF rechtsOnder(w.captured(3).toDouble(), w.captured(4).toDouble());
+        QString woord = w.captured(5);
+        woord.replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+            .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+            .replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+            .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+        woorden << TPdfWoord{woord, QRectF(linksBoven, rechtsOnder)};
+    }
+    return woorden;
+}
+
 double WoordHoogte(const QString& pad, const QString& woord) {
-    const QRegularExpression vak(QStringLiteral("yMin=\"([0-9.]+)\"[^>]*yMax=\"([0-9.]+)\">%1<")
-                                     .arg(QRegularExpression::escape(woord)));
-    const auto m = vak.match(PdfToText(QStringLiteral("-bbox"), pad));
-    return m.hasMatch() ? m.captured(2).toDouble() - m.captured(1).toDouble() : -1;
+    for (const auto& w : PdfWoorden(pad))
+        if (w.Tekst == woord) return w.Vak.height();
+    return -1;
 }
 
 int PdfPaginas(const QString& tekst) { return int(tekst.count(u'\f')); }
+
+namespace {
+
+QString PdfInfo(const QString& pad, const QString& veld) {
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {pad});
+    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return {};
+    const QRegularExpression regel(QStringLiteral("^%1:\\s*(.*)$").arg(veld),
+                                   QRegularExpression::MultilineOption);
+    return regel.match(QString::fromUtf8(p.readAllStandardOutput())).captured(1);
+}
+
+} // namespace
+
+int PdfBladen(const QString& pad) {
+    bool ok = false;
+    const int bladen = PdfInfo(pad, QStringLiteral("Pages")).toInt(&ok);
+    return ok ? bladen : -1;
+}
+
+QSizeF PdfPapier(const QString& pad) {
+    static const QRegularExpression maat(QStringLiteral("^([0-9.]+) x ([0-9.]+) pts"));
+    const auto m = maat.match(PdfInfo(pad, QStringLiteral("Page size")));
+    return m.hasMatch() ? QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()) : QSizeF();
+}
 
 QList<TGelezenOefening> GelezenOefeningen(const QString& tekst) {
     // Each printed line holds record i on the left and record i + 20 on the right.
@@ -43,17 +89,37 @@ QList<TGelezenOefening> GelezenOefeningen(const QString& tekst) {
 
 namespace {
 
-QString ControleerKop(const QString& tekst, const QString& titel) {
+QString ControleerKop(const QString& tekst, const QString& titel, const QString& kopEinde) {
     if (PdfPaginas(tekst) != 1)
         return QStringLiteral("%1 pages instead of 1").arg(PdfPaginas(tekst));
-    if (!tekst.startsWith(titel + u'\n')) return QStringLiteral("title missing");
+    // A long title may wrap; its words come back in order.
+    const auto einde = tekst.indexOf(u'\n' + kopEinde);
+    static const QRegularExpression wit(QStringLiteral("\\s+"));
+    if (einde < 0 || QString(tekst.left(einde)).remove(wit) != QString(titel).remove(wit))
+        return QStringLiteral("title missing");
+    // Nothing wrapped: an exercise line holds both columns, a spacer line its bar alone, a rule
+    // its 91 underscores.
+    static const QRegularExpression oefening(QStringLiteral("[-+]?\\d+ x [-+]?\\d+ = \\S+"));
+    int spatieLijnen = 0, strepen = 0;
+    for (const auto& lijn : tekst.mid(einde).split(u'\n')) {
+        int kolommen = 0;
+        for (auto m = oefening.globalMatch(lijn); m.hasNext(); m.next())
+            ++kolommen;
+        if (kolommen != 0 && (kolommen != 2 || !lijn.contains(QStringLiteral(" | "))))
+            return QStringLiteral("exercise line not whole: ") + lijn;
+        spatieLijnen += lijn == QStringLiteral("|");
+        strepen += lijn == QString(91, u'_');
+    }
+    if (spatieLijnen != 18 || strepen != 3)
+        return QStringLiteral("%1 spacer lines and %2 rules whole").arg(spatieLijnen).arg(strepen);
     return {};
 }
 
 } // namespace
 
 QString ControleerOefenblad(const QString& tekst, const QString& titel) {
-    if (auto fout = ControleerKop(tekst, titel); !fout.isEmpty()) return fout;
+    if (auto fout = ControleerKop(tekst, titel, QStringLiteral("Naam :")); !fout.isEmpty())
+        return fout;
     static const QRegularExpression naam(QStringLiteral("^Naam :((?: \\.)+)$"),
                                          QRegularExpression::MultilineOption);
     const auto m = naam.match(tekst);
@@ -70,9 +136,8 @@ QString ControleerOefenblad(const QString& tekst, const QString& titel) {
 
 QString ControleerOplossingen(const QString& tekst, const QString& titel,
                               const QList<TGelezenOefening>& oefeningen) {
-    if (auto fout = ControleerKop(tekst, titel); !fout.isEmpty()) return fout;
-    if (!tekst.contains(QStringLiteral("\nOplossingen.")))
-        return QStringLiteral("solutions header missing");
+    if (auto fout = ControleerKop(tekst, titel, QStringLiteral("Oplossingen.")); !fout.isEmpty())
+        return fout;
     if (tekst.contains(QStringLiteral("Naam")) || tekst.contains(QStringLiteral("Punten")))
         return QStringLiteral("name or points line on the solutions page");
     const auto gelezen = GelezenOefeningen(tekst);
