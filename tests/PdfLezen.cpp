@@ -157,3 +157,44 @@ QString ControleerOplossingen(const QString& tekst, const QString& titel,
     }
     return {};
 }
+
+QString ControleerSchikking(const QString& pad, QSizeF papier, QMarginsF marges,
+                            const QString& titel) {
+    if (const int bladen = PdfBladen(pad); bladen != 1)
+        return QStringLiteral("%1 pages instead of 1").arg(bladen);
+    const QSizeF gelezen = PdfPapier(pad);
+    if (qAbs(gelezen.width() - papier.width()) > 1 || qAbs(gelezen.height() - papier.height()) > 1)
+        return QStringLiteral("paper %1 x %2").arg(gelezen.width()).arg(gelezen.height());
+
+    const auto woorden = PdfWoorden(pad);
+    if (woorden.isEmpty()) return QStringLiteral("no text");
+    QRectF inkt;
+    for (const auto& w : woorden)
+        inkt |= w.Vak;
+    const QString vak = QStringLiteral("ink from %1,%2 to %3,%4")
+                            .arg(inkt.left())
+                            .arg(inkt.top())
+                            .arg(inkt.right())
+                            .arg(inkt.bottom());
+    const double mm = 72 / 25.4;
+    const QRectF vlak = QRectF(QPointF(0, 0), papier)
+                            .adjusted(marges.left() * mm, marges.top() * mm, -marges.right() * mm,
+                                      -marges.bottom() * mm);
+    if (!vlak.adjusted(-0.5, -0.5, 0.5, 0.5).contains(inkt))
+        return vak + QStringLiteral(" outside the margins");
+    // The widest lines run from margin to margin, or leave equal room on either side.
+    if (qAbs((inkt.left() - vlak.left()) - (vlak.right() - inkt.right())) > 0.03 * papier.width())
+        return vak + QStringLiteral(" not centred");
+
+    // A line of 12 pt type is about 13.3 pt high; a smaller sheet is fine, a larger one is not.
+    const double hoogte = WoordHoogte(pad, QStringLiteral("x"));
+    if (hoogte <= 0 || hoogte > 14.2) return QStringLiteral("type %1 pt high").arg(hoogte);
+
+    const auto titelWoorden = titel.split(u' ', Qt::SkipEmptyParts).size();
+    for (qsizetype i = 1; i < titelWoorden && i < woorden.size(); ++i)
+        if (woorden[i].Vak.top() > woorden[i - 1].Vak.bottom() &&
+            qAbs(woorden[i].Vak.left() - woorden[0].Vak.left()) > 0.5)
+            return QStringLiteral("title line starting with \"%1\" not under the first")
+                .arg(woorden[i].Tekst);
+    return {};
+}

@@ -2,6 +2,7 @@
 // Reading printed worksheets back from PDF files for the printing tests.
 
 #include <QList>
+#include <QMarginsF>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
@@ -45,3 +46,9 @@ QString ControleerOefenblad(const QString& tekst, const QString& titel);
 // The solutions page: the given forty exercises and their products.
 QString ControleerOplossingen(const QString& tekst, const QString& titel,
                               const QList<TGelezenOefening>& oefeningen);
+
+// How a sheet lies on paper of `papier` (points) with at least `marges` (mm) around it: one
+// page of that paper, all ink inside the margins and centred across, type no larger than 12 pt,
+// and a title that wraps starts every line where its first starts.
+QString ControleerSchikking(const QString& pad, QSizeF papier, QMarginsF marges,
+                            const QString& titel);

@@ -245,13 +245,10 @@ void TstAfdrukken::papier() {
     QSizeF maat = QPageSize(QPageSize::PageSizeId(papier)).size(QPageSize::Point);
     if (liggend) maat.transpose();
     // The program's own margins leave room to punch holes.
-    const double mm = 72 / 25.4, minimum = (marge >= 0 ? marge : 12) * mm;
+    const double m = marge >= 0 ? marge : 12;
     for (const QString& pdf : {bestand, OplossingenBestand(bestand)}) {
-        QCOMPARE(PdfBladen(pdf), 1);
-        const QSizeF gelezen = PdfPapier(pdf);
-        QVERIFY2(qAbs(gelezen.width() - maat.width()) < 1 &&
-                     qAbs(gelezen.height() - maat.height()) < 1,
-                 qPrintable(pdf));
+        const auto schikking = ControleerSchikking(pdf, maat, QMarginsF(m, m, m, m), titel);
+        QVERIFY2(schikking.isEmpty(), qPrintable(schikking));
         const auto tekst = PdfTekst(pdf);
         const auto fout =
             pdf == bestand
@@ -264,36 +261,11 @@ void TstAfdrukken::papier() {
                      blad.Regel(nr).Vermenigvuldiger);
             QCOMPARE(gelezenRegels[nr - 1].Tafel.toStdString(), blad.Regel(nr).Tafel);
         }
-
-        const auto woorden = PdfWoorden(pdf);
-        QVERIFY(!woorden.isEmpty());
-        QRectF inkt;
-        for (const auto& w : woorden)
-            inkt |= w.Vak;
-        const QString vak = QStringLiteral("ink %1,%2 to %3,%4")
-                                .arg(inkt.left())
-                                .arg(inkt.top())
-                                .arg(inkt.right())
-                                .arg(inkt.bottom());
-        QVERIFY2(inkt.left() >= minimum - 0.5 && inkt.top() >= minimum - 0.5 &&
-                     inkt.right() <= maat.width() - minimum + 0.5 &&
-                     inkt.bottom() <= maat.height() - minimum + 0.5,
-                 qPrintable(vak));
-        // Centred across: the widest lines run from margin to margin, or leave equal room.
-        const double links = inkt.left() - minimum, rechts = maat.width() - minimum - inkt.right();
-        QVERIFY2(qAbs(links - rechts) < 0.03 * maat.width(), qPrintable(vak));
-
-        // 12 pt where the sheet fits, smaller where it does not: never larger.
-        const double hoogte = WoordHoogte(pdf, QStringLiteral("x"));
-        QVERIFY2(hoogte > 0 && hoogte < 14.2, qPrintable(QString::number(hoogte)));
-        if (natuurlijk) QVERIFY2(hoogte > 12.5, qPrintable(QString::number(hoogte)));
-
-        // A title that wraps keeps its indent: every line of it starts where the first does.
-        const int titelWoorden = int(titel.split(u' ', Qt::SkipEmptyParts).size());
-        for (int i = 1; i < titelWoorden && i < woorden.size(); ++i)
-            if (woorden[i].Vak.top() > woorden[i - 1].Vak.bottom())
-                QVERIFY2(qAbs(woorden[i].Vak.left() - woorden[0].Vak.left()) < 0.5,
-                         qPrintable(woorden[i].Tekst));
+        // 12 pt where the sheet fits at its natural size.
+        if (natuurlijk) {
+            const double hoogte = WoordHoogte(pdf, QStringLiteral("x"));
+            QVERIFY2(hoogte > 12.5, qPrintable(QString::number(hoogte)));
+        }
     }
 }
 
