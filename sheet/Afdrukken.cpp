@@ -138,8 +138,14 @@ void VulPrintDocument(QTextDocument& doc, const std::vector<std::string>& lijnen
 }
 
 void ZetStandaardMarges(QPrinter& printer) {
-    printer.setPageMargins(QMarginsF(StandaardMarges.Links, StandaardMarges.Boven,
-                                     StandaardMarges.Rechts, StandaardMarges.Onder),
+    // Qt refuses margins below what the printer can print, all four at once: never ask less.
+    QPageLayout vorm = printer.pageLayout();
+    vorm.setUnits(QPageLayout::Millimeter);
+    const QMarginsF minimum = vorm.minimumMargins();
+    printer.setPageMargins(QMarginsF(std::max(StandaardMarges.Links, minimum.left()),
+                                     std::max(StandaardMarges.Boven, minimum.top()),
+                                     std::max(StandaardMarges.Rechts, minimum.right()),
+                                     std::max(StandaardMarges.Onder, minimum.bottom())),
                            QPageLayout::Millimeter);
 }
 

@@ -3,6 +3,9 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 QString PdfToText(const QString& soort, const QString& pad) {
@@ -158,16 +161,65 @@ QString ControleerOplossingen(const QString& tekst, const QString& titel,
     return {};
 }
 
+namespace {
+
+// In reading order: line by line from the top, each from the left.
+QList<TPdfWoord> OpVolgorde(QList<TPdfWoord> woorden) {
+    std::sort(woorden.begin(), woorden.end(), [](const TPdfWoord& a, const TPdfWoord& b) {
+        return std::pair(qRound(a.Vak.top()), a.Vak.left()) <
+               std::pair(qRound(b.Vak.top()), b.Vak.left());
+    });
+    return woorden;
+}
+
+} // namespace
+
+QList<TPdfWoord> WoordenOpPapier(const QString& pad, QSizeF papier, const QString& eerste) {
+    auto woorden = OpVolgorde(PdfWoorden(pad));
+    const QSizeF gelezen = PdfPapier(pad);
+    if (woorden.isEmpty() || qAbs(gelezen.width() - papier.height()) > 1 ||
+        qAbs(gelezen.height() - papier.width()) > 1 || papier.width() == papier.height())
+        return woorden;
+    // A printer prints across the paper turned a quarter: turn the words back, whichever way
+    // puts the first word first.
+    for (const bool linksom : {true, false}) {
+        auto gedraaid = woorden;
+        for (auto& w : gedraaid) {
+            const QRectF v = w.Vak;
+            w.Vak = linksom ? QRectF(papier.width() - v.bottom(), v.left(), v.height(), v.width())
+                            : QRectF(v.top(), papier.height() - v.right(), v.height(), v.width());
+        }
+        gedraaid = OpVolgorde(gedraaid);
+        if (gedraaid.first().Tekst == eerste) return gedraaid;
+    }
+    return woorden;
+}
+
+QString RegelsVan(const QList<TPdfWoord>& woorden) {
+    QString tekst;
+    for (qsizetype i = 0; i < woorden.size(); ++i) {
+        if (i > 0)
+            tekst += qAbs(woorden[i].Vak.top() - woorden[i - 1].Vak.top()) > 2 ? u'\n' : u' ';
+        tekst += woorden[i].Tekst;
+    }
+    return tekst + QStringLiteral("\n\f");
+}
+
 QString ControleerSchikking(const QString& pad, QSizeF papier, QMarginsF marges,
                             const QString& titel) {
     if (const int bladen = PdfBladen(pad); bladen != 1)
         return QStringLiteral("%1 pages instead of 1").arg(bladen);
     const QSizeF gelezen = PdfPapier(pad);
-    if (qAbs(gelezen.width() - papier.width()) > 1 || qAbs(gelezen.height() - papier.height()) > 1)
+    const auto gelijk = [](QSizeF a, QSizeF b) {
+        return qAbs(a.width() - b.width()) <= 1 && qAbs(a.height() - b.height()) <= 1;
+    };
+    if (!gelijk(gelezen, papier) && !gelijk(gelezen, papier.transposed()))
         return QStringLiteral("paper %1 x %2").arg(gelezen.width()).arg(gelezen.height());
 
-    const auto woorden = PdfWoorden(pad);
-    if (woorden.isEmpty()) return QStringLiteral("no text");
+    const QStringList titelWoorden = titel.split(u' ', Qt::SkipEmptyParts);
+    if (titelWoorden.isEmpty()) return QStringLiteral("no title");
+    const auto woorden = WoordenOpPapier(pad, papier, titelWoorden.first());
+    if (woorden.size() < 2) return QStringLiteral("no text");
     QRectF inkt;
     for (const auto& w : woorden)
         inkt |= w.Vak;
@@ -190,8 +242,8 @@ QString ControleerSchikking(const QString& pad, QSizeF papier, QMarginsF marges,
     const double hoogte = WoordHoogte(pad, QStringLiteral("x"));
     if (hoogte <= 0 || hoogte > 14.2) return QStringLiteral("type %1 pt high").arg(hoogte);
 
-    const auto titelWoorden = titel.split(u' ', Qt::SkipEmptyParts).size();
-    for (qsizetype i = 1; i < titelWoorden && i < woorden.size(); ++i)
+    if (woorden.first().Tekst != titelWoorden.first()) return QStringLiteral("title not first");
+    for (qsizetype i = 1; i < titelWoorden.size() && i < woorden.size(); ++i)
         if (woorden[i].Vak.top() > woorden[i - 1].Vak.bottom() &&
             qAbs(woorden[i].Vak.left() - woorden[0].Vak.left()) > 0.5)
             return QStringLiteral("title line starting with \"%1\" not under the first")

@@ -26,6 +26,13 @@ struct TPdfWoord {
 };
 QList<TPdfWoord> PdfWoorden(const QString& pad);
 
+// The words of a one-page PDF printed on `papier` (points), in reading order, with their boxes
+// as the page is read. A page that a printer put on its paper turned a quarter is turned back,
+// the way that puts the word `eerste` first.
+QList<TPdfWoord> WoordenOpPapier(const QString& pad, QSizeF papier, const QString& eerste);
+// Their text, line by line, as `pdftotext -raw` gives a page that is not turned.
+QString RegelsVan(const QList<TPdfWoord>& woorden);
+
 // The height in points of the first printed word that reads `woord` (about 1.1 times the font
 // size), or -1.
 double WoordHoogte(const QString& pad, const QString& woord);
