@@ -61,6 +61,7 @@ private slots:
     void verzoekEenKeer();
     void verzoekMislukt();
     void systeemDialoog();
+    void dialoogHoudtMarges();
 
 private:
     QTemporaryDir map;
@@ -430,6 +431,23 @@ void TstAfdrukken::systeemDialoog() {
     });
     QVERIFY(!SysteemPrinterKeuze(printer, &ouder));
     QCOMPARE(getoond, &printer);
+}
+
+// Confirmed without a change, the system's print dialog keeps the sheet's margins.
+void TstAfdrukken::dialoogHoudtMarges() {
+    QPrinter printer(QPrinter::HighResolution);
+    ZetStandaardMarges(printer);
+    const QMarginsF marges = printer.pageLayout().margins(QPageLayout::Millimeter);
+    QVERIFY(marges.left() >= 12 && marges.top() >= 12 && marges.right() >= 12 &&
+            marges.bottom() >= 12);
+    QWidget ouder;
+    ouder.show();
+    QTimer::singleShot(0, [] {
+        if (auto* dialoog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget()))
+            dialoog->accept();
+    });
+    QVERIFY(SysteemPrinterKeuze(printer, &ouder));
+    QCOMPARE(printer.pageLayout().margins(QPageLayout::Millimeter), marges);
 }
 
 QTEST_MAIN(TstAfdrukken)
