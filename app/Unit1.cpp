@@ -703,7 +703,10 @@ void TForm1::Image1Click() {
 }
 
 void TForm1::Image3Click() {
-    if (!printer) printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (!printer) {
+        printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        ZetStandaardMarges(*printer);
+    }
     // A new dialog each time, so it always opens with its defaults; it deletes itself on close.
     auto* dialoog = new TPrintDialoog1(PrintVerzoek, this);
     gebeurtenissen->EigenVenster(dialoog);
