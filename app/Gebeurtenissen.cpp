@@ -114,6 +114,9 @@ bool TGebeurtenissen::eventFilter(QObject* doel, QEvent* e) {
 
     switch (e->type()) {
     case QEvent::WindowActivate:
+        // A control that lost the focus while the window was inactive (the exercise area being
+        // disabled at the end of a competition) was told nothing; it is told now.
+        if (w == venster) FocusVerschoven();
         if (w == venster && venster->isEnabled() &&
             (eersteActivering || terugVanEigenVenster || eigenVensterGesloten)) {
             eersteActivering = false;
