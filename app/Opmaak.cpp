@@ -11,6 +11,8 @@
 #include <QSvgWidget>
 #include <qdrawutil.h>
 
+#include <algorithm>
+
 namespace {
 
 // The fonts the window names, and the metric-compatible families Debian ships in their place.
@@ -75,7 +77,7 @@ void TPaneel::paintEvent(QPaintEvent* e) {
     // Border and bevel lie along the edges. A repaint inside them, such as the caret blinking in a
     // field on the panel, has nothing of ours to draw: skipping it keeps an idle window as cheap as
     // a bare one.
-    const int lijn = binnen_ != Bevel::Geen && bevelBreedte_ > 0 ? (bevelBreedte_ > 2 ? 2 : 1) : 0;
+    const int lijn = binnen_ != Bevel::Geen ? std::max(bevelBreedte_, 0) : 0;
     const int rand = (rand_ ? 1 : 0) + binnenRand_ + lijn;
     if (titel_.isEmpty() && rect().adjusted(rand, rand, -rand, -rand).contains(e->rect())) return;
 

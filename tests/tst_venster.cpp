@@ -29,6 +29,8 @@ private slots:
     void pictogrammenZijnGetekend();
     void paneelDeelsHertekend_data();
     void paneelDeelsHertekend();
+    void bevelBreedte_data();
+    void bevelBreedte();
 };
 
 void TstVenster::opstart() {
@@ -384,6 +386,52 @@ void TstVenster::paneelDeelsHertekend() {
     gedeeltelijk.fill(Qt::magenta);
     paneel->render(&gedeeltelijk, deel.topLeft(), QRegion(deel));
     QCOMPARE(gedeeltelijk.copy(deel).toImage(), heel.copy(deel).toImage());
+}
+
+void TstVenster::bevelBreedte_data() {
+    QTest::addColumn<QString>("naam");
+    QTest::addColumn<int>("buiten"); // single border and inner border before the bevel
+    QTest::addColumn<int>("breedte");
+    QTest::addColumn<bool>("verlaagd");
+    QTest::newRow("exercise area, raised 5") << "Panel1" << 1 << 5 << false;
+    QTest::newRow("score panel, lowered 5 inside 5") << "Panel2" << 1 + 5 << 5 << true;
+    QTest::newRow("results panel, lowered 3 inside 3") << "Panel3" << 3 << 3 << true;
+}
+
+// The bevel is as wide as given, on all four sides: light over dark when raised, dark over
+// light when lowered, the background right inside it.
+void TstVenster::bevelBreedte() {
+    QFETCH(QString, naam);
+    QFETCH(int, buiten);
+    QFETCH(int, breedte);
+    QFETCH(bool, verlaagd);
+    auto w = Start();
+    QWidget* paneel = Zoek(*w, naam);
+    QPixmap beeld(paneel->size());
+    paneel->render(&beeld);
+    const QImage b = beeld.toImage();
+    const QColor achtergrond = paneel->palette().color(QPalette::Window);
+    const int mx = b.width() / 2, my = b.height() / 2, r = b.width() - 1, o = b.height() - 1;
+    // The pixel at depth d from the left, top, right and bottom edges.
+    auto links = [&](int d) { return b.pixelColor(d, my); };
+    auto boven = [&](int d) { return b.pixelColor(mx, d); };
+    auto rechts = [&](int d) { return b.pixelColor(r - d, my); };
+    auto onder = [&](int d) { return b.pixelColor(mx, o - d); };
+    const QColor licht = links(buiten), donker = rechts(buiten);
+    QVERIFY2(verlaagd ? licht.lightness() < donker.lightness()
+                      : licht.lightness() > donker.lightness(),
+             "the bevel's shades are the wrong way round");
+    for (int d = buiten; d < buiten + breedte; ++d) {
+        QCOMPARE(links(d), licht);
+        QCOMPARE(boven(d), licht);
+        QCOMPARE(rechts(d), donker);
+        QCOMPARE(onder(d), donker);
+    }
+    const int binnen = buiten + breedte;
+    QCOMPARE(links(binnen), achtergrond);
+    QCOMPARE(boven(binnen), achtergrond);
+    QCOMPARE(rechts(binnen), achtergrond);
+    QCOMPARE(onder(binnen), achtergrond);
 }
 
 QTEST_MAIN(TstVenster)
