@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QProxyStyle>
+#include <QStyleOption>
 #include <QPushButton>
 #include <QSvgRenderer>
 #include <QSvgWidget>
@@ -24,6 +26,19 @@ constexpr TVervanger vervangers[] = {
     {"MS Sans Serif", "Liberation Sans"},    {"Arial", "Liberation Sans"},
     {"Arial Unicode MS", "Liberation Sans"}, {"@Arial Unicode MS", "Liberation Sans"},
     {"Times New Roman", "Liberation Serif"},
+};
+
+// Check boxes react to a click anywhere in their rectangle, and screen readers are given that
+// rectangle: Qt's own click area covers only the caption and the box, which with the caption on
+// the left leaves a dead strip at the far side. Both ask the style for that area.
+class TVinkjeStijl : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    QRect subElementRect(SubElement element, const QStyleOption* optie,
+                         const QWidget* w) const override {
+        if (element == SE_CheckBoxClickRect && optie) return optie->rect;
+        return QProxyStyle::subElementRect(element, optie, w);
+    }
 };
 
 } // namespace
@@ -129,6 +144,14 @@ QCheckBox* MaakVinkje(QWidget* ouder, const QString& naam, QRect plaats, const Q
                       bool aan, bool tekstLinks) {
     auto* c = new QCheckBox(tekst, ouder);
     c->setObjectName(naam);
+    // One style for all the window's boxes, owned by the window.
+    QWidget* venster = ouder->window();
+    auto* stijl = venster->findChild<TVinkjeStijl*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!stijl) {
+        stijl = new TVinkjeStijl;
+        stijl->setParent(venster);
+    }
+    c->setStyle(stijl);
     c->setGeometry(plaats);
     c->setChecked(aan);
     if (tekstLinks) c->setLayoutDirection(Qt::RightToLeft);

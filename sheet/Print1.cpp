@@ -49,6 +49,8 @@ protected:
         optie.text += QChar(0x200E);
         p.drawControl(QStyle::CE_CheckBox, optie);
     }
+    // The whole rectangle reacts, not only the caption and the box.
+    bool hitButton(const QPoint& plek) const override { return rect().contains(plek); }
 };
 
 QFont Lettertype(const QString& naam, int pixels, bool vet = false) {

@@ -2,7 +2,9 @@
 // order options, and a new series with a fresh set after every effective change.
 #include "Vensterhulp.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QSignalSpy>
 
 using namespace Hulp;
 
@@ -44,6 +46,8 @@ private slots:
     void klassiekHerstartBijNieuweMaxTafel();
     void elkeWijzigingNieuweReeks_data();
     void elkeWijzigingNieuweReeks();
+    void vinkjeInHeelZijnVlak_data();
+    void vinkjeInHeelZijnVlak();
 };
 
 void TstInstellingen::maxTafelMetEnter() {
@@ -366,6 +370,31 @@ void TstInstellingen::elkeWijzigingNieuweReeks() {
     QCOMPARE(Tekst(*w, Rij(3, "Result")), QString());
     QVERIFY(!Zoek(*w, "VolgendeOefening")->isVisible());
     QCOMPARE(QApplication::focusWidget(), Zoek(*w, Rij(1, "Result")));
+}
+
+void TstInstellingen::vinkjeInHeelZijnVlak_data() {
+    QTest::addColumn<QString>("vak");
+    QTest::addColumn<bool>("links"); // the left edge, or else the right edge
+    for (const char* vak : {"Positief", "Negatief", "PositiefNegatief", "KlassiekTafelen",
+                            "VariabeleVermenigvuldiger", "OnderliggendeTafels"}) {
+        QTest::addRow("%s, left edge", vak) << vak << true;
+        QTest::addRow("%s, right edge", vak) << vak << false;
+    }
+}
+
+// A click anywhere inside a check box's rectangle changes it, at the far side of its caption as
+// well; and that rectangle is where accessibility places it.
+void TstInstellingen::vinkjeInHeelZijnVlak() {
+    QFETCH(QString, vak);
+    QFETCH(bool, links);
+    auto w = Start();
+    auto* v = Zoek<QCheckBox>(*w, vak);
+    QSignalSpy gewijzigd(v, &QCheckBox::toggled);
+    QTest::mouseClick(v, Qt::LeftButton, {}, QPoint(links ? 0 : v->width() - 1, v->height() / 2));
+    QVERIFY(gewijzigd.count() > 0);
+    QAccessibleInterface* toegang = QAccessible::queryAccessibleInterface(v);
+    QVERIFY(toegang);
+    QCOMPARE(toegang->rect(), QRect(v->mapToGlobal(QPoint(0, 0)), v->size()));
 }
 
 QTEST_MAIN(TstInstellingen)

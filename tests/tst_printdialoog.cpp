@@ -135,6 +135,12 @@ void TstPrintDialoog::venster() {
     QVERIFY(!Zoek<QCheckBox>(dialoog, "CheckBox1")->isChecked());
     // The caption lies left of the box.
     QCOMPARE(Zoek<QCheckBox>(dialoog, "CheckBox1")->layoutDirection(), Qt::RightToLeft);
+    // Its whole rectangle takes a click: the far left of the caption as the far right.
+    auto* vak = Zoek<QCheckBox>(dialoog, "CheckBox1");
+    QTest::mouseClick(vak, Qt::LeftButton, {}, QPoint(0, vak->height() / 2));
+    QVERIFY(vak->isChecked());
+    QTest::mouseClick(vak, Qt::LeftButton, {}, QPoint(vak->width() - 1, vak->height() / 2));
+    QVERIFY(!vak->isChecked());
     QVERIFY(Zoek<QPushButton>(dialoog, "OKKnop")->isDefault());
     for (const char* knop : {"OKKnop", "CancelKnop"}) {
         const QImage plaatje = Zoek<QPushButton>(dialoog, knop)->icon().pixmap(16).toImage();
