@@ -60,7 +60,8 @@ TForm1::TForm1(QWidget* ouder) : QWidget(ouder) {
     ZetAchtergrond(this, Kleur::KnopSchaduw);
     setFont(Lettertype(MsSansSerif, 13, Vet));
     ZetTekstKleur(this, Kleur::Zwart);
-    setCursor(Qt::ForbiddenCursor);
+    // No-drop over the background and everything on it that sets no pointer of its own.
+    setCursor(GeenNeerzetCursor());
 
     gebeurtenissen = new TGebeurtenissen(this);
     MaakInstellingen();
@@ -255,7 +256,7 @@ void TForm1::MaakKnoppen() {
     p.setColor(QPalette::Base, Kleur::Grijs);
     p.setColor(QPalette::Text, Kleur::Zwart);
     Help->setPalette(p);
-    Help->viewport()->setCursor(Qt::ForbiddenCursor);
+    Help->viewport()->setCursor(cursor());
 }
 
 void TForm1::MaakUitslagVlak() {
@@ -285,7 +286,7 @@ void TForm1::MaakUitslagVlak() {
     ZetTekstKleur(Label52, Kleur::Wit);
     for (auto* l : {Label50, Label52})
         l->adjustSize();
-    Panel3->setCursor(Qt::ForbiddenCursor);
+    Panel3->setCursor(Qt::ForbiddenCursor); // unavailable, as the clock
     Panel3->hide();
 }
 

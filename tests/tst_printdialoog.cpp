@@ -128,7 +128,7 @@ void TstPrintDialoog::venster() {
     QCOMPARE(dialoog->palette().color(QPalette::Window), QColor(0, 128, 0));
     QCOMPARE(dialoog->font().family(), QStringLiteral("MS Sans Serif"));
     QCOMPARE(dialoog->font().pixelSize(), 11);
-    QCOMPARE(dialoog->cursor().shape(), Qt::ForbiddenCursor);
+    QCOMPARE(dialoog->cursor().shape(), Qt::BitmapCursor); // no-drop, a picture of our own
     QCOMPARE(Zoek<QWidget>(dialoog, "Panel1")->cursor().shape(), Qt::ArrowCursor);
     const auto* label = Zoek<QLabel>(dialoog, "Label1");
     QVERIFY(label->font().underline());

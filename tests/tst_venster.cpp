@@ -31,6 +31,8 @@ private slots:
     void paneelDeelsHertekend();
     void bevelBreedte_data();
     void bevelBreedte();
+    void muiswijzers_data();
+    void muiswijzers();
 };
 
 void TstVenster::opstart() {
@@ -432,6 +434,61 @@ void TstVenster::bevelBreedte() {
     QCOMPARE(boven(binnen), achtergrond);
     QCOMPARE(rechts(binnen), achtergrond);
     QCOMPARE(onder(binnen), achtergrond);
+}
+
+void TstVenster::muiswijzers_data() {
+    QTest::addColumn<QString>("naam");
+    QTest::addColumn<QString>("wijzer");
+    const char *geenNeerzet = "no-drop", *onbeschikbaar = "unavailable", *pijl = "arrow";
+    const struct {
+        const char *naam, *wijzer;
+    } rijen[] = {
+        {"Form1", geenNeerzet},
+        {"Instellingen", geenNeerzet},
+        {"Groep1", geenNeerzet},
+        {"Label1", geenNeerzet},
+        {"Panel1", geenNeerzet},
+        {"Oef3Term1", geenNeerzet},
+        {"Panel2", geenNeerzet},
+        {"Label6", geenNeerzet},
+        {"Reeksteller", geenNeerzet},
+        {"Help", geenNeerzet},
+        {"Panel3", onbeschikbaar},
+        {"Label48", onbeschikbaar},
+        {"KlokVenster", onbeschikbaar},
+        {"Oef3Result", pijl},
+        {"MaxTerm1", pijl},
+        {"Image1", pijl},
+        {"Kontroleer", pijl},
+        {"KlassiekTafelen", pijl},
+        {"Info", pijl},
+    };
+    for (const auto& r : rijen)
+        QTest::newRow(r.naam) << r.naam << r.wijzer;
+}
+
+// The pointer over each kind of area: no-drop over the background, the panels, the help box and
+// their labels; unavailable over the results and the clock; the arrow over what takes input.
+void TstVenster::muiswijzers() {
+    QFETCH(QString, naam);
+    QFETCH(QString, wijzer);
+    auto w = Start();
+    QWidget* besturing = naam == w->objectName() ? w.get() : Zoek(*w, naam);
+    if (auto* vak = qobject_cast<QTextEdit*>(besturing)) besturing = vak->viewport();
+    const QCursor c = besturing->cursor();
+    if (wijzer == "no-drop") {
+        // Our own picture: an arrow, hot at its tip, with a mark of its own beside it.
+        QCOMPARE(c.shape(), Qt::BitmapCursor);
+        QCOMPARE(c.hotSpot(), QPoint(0, 0));
+        const QImage beeld = c.pixmap().toImage();
+        QVERIFY(!beeld.isNull());
+        QCOMPARE(beeld.pixelColor(0, 0).alpha(), 255);
+        QCOMPARE(beeld.pixelColor(20, 22).alpha(), 255);
+        QCOMPARE(beeld.pixelColor(31, 0).alpha(), 0);
+        QCOMPARE(c.pixmap().cacheKey(), w->cursor().pixmap().cacheKey());
+    } else {
+        QCOMPARE(c.shape(), wijzer == "unavailable" ? Qt::ForbiddenCursor : Qt::ArrowCursor);
+    }
 }
 
 QTEST_MAIN(TstVenster)
