@@ -51,7 +51,8 @@ QString RijNaam(int k, const char* deel) {
 TForm1::TForm1(QWidget* ouder) : QWidget(ouder) {
     ZetLettertypeVervangers();
     setObjectName(QStringLiteral("Form1"));
-    // A normal top-level window with a close button only, fixed in size.
+    // A top-level window with a title bar and a close button only, fixed in size. Its window type
+    // is set when it is first shown (see showEvent).
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Quorbel v.6.1 (DRK)"));
@@ -418,6 +419,12 @@ void TForm1::FormCreate() {
 void TForm1::showEvent(QShowEvent* e) {
     if (!getoond) {
         getoond = true;
+        // A tool window that cannot be minimised: a minimised window is lost to a pupil on a
+        // desktop without a task bar. Window managers offer minimise for a normal window and a
+        // dialog whatever the hints say, but not for a toolbar window, which still keeps its
+        // title bar and stays in the window switcher. Qt passes the type on only once the
+        // native window exists, which it does by now and before it is mapped.
+        setAttribute(Qt::WA_X11NetWmWindowTypeToolBar);
         if (const QScreen* scherm = screen())
             move(scherm->availableGeometry().center() - rect().center());
     }
