@@ -27,6 +27,7 @@ private slots:
     void stopBeeldSluit();
     void infoVlakToontVolleTeksten();
     void pictogrammenZijnGetekend();
+    void programmaIcoonIsGeenSluitknop();
     void paneelDeelsHertekend_data();
     void paneelDeelsHertekend();
     void bevelBreedte_data();
@@ -359,6 +360,32 @@ void TstVenster::pictogrammenZijnGetekend() {
     };
     QVERIFY(getekend(w->windowIcon(), 64));
     QVERIFY(getekend(Zoek<QPushButton>(*w, "OKKnop")->icon(), 18));
+}
+
+// The program's icon, in the window's title bar and twice in the window, is one a pupil does not
+// take for a close button: no signal red anywhere in it.
+void TstVenster::programmaIcoonIsGeenSluitknop() {
+    auto w = Start();
+    QList<QImage> beelden{w->windowIcon().pixmap(64).toImage()};
+    for (const char* naam : {"Image1", "Image2"}) {
+        QWidget* beeld = Zoek(*w, naam);
+        QPixmap p(beeld->size());
+        p.fill(Qt::white);
+        beeld->render(&p);
+        beelden << p.toImage();
+    }
+    for (const QImage& beeld : beelden) {
+        int rood = 0, getekend = 0;
+        for (int y = 0; y < beeld.height(); ++y)
+            for (int x = 0; x < beeld.width(); ++x) {
+                const QColor c = beeld.pixelColor(x, y);
+                if (c.alpha() < 128) continue;
+                ++getekend;
+                if (c.red() > 150 && c.green() < 90 && c.blue() < 90) ++rood;
+            }
+        QVERIFY(getekend > beeld.width() * beeld.height() / 2);
+        QCOMPARE(rood, 0);
+    }
 }
 
 // A panel repainted in part shows there exactly what a whole repaint shows: border and bevel
