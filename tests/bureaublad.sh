@@ -101,5 +101,17 @@ wacht anders_dan_voor || fout "a click at the left edge of the check box did not
 klik "$vak_x" "$vak_y"
 wacht zoals_voor || fout "a second click at the left edge did not uncheck it"
 
+# 4. The print dialog still takes the focus from the main window and gives it back when closed
+# (printer picture at 718, 30, 37 x 36 in Instellingen; Esc is the dialog's Cancel).
+klik "$((X + 24 + 718 + 18))" "$((Y + 9 + 30 + 18))"
+niet_actief() { ! actief "$venster"; }
+wacht niet_actief || fout "the print dialog did not take the focus"
+dialoog=$(xprop -root -notype _NET_ACTIVE_WINDOW | sed -n 's/.*window id # //p')
+xwininfo -id "$dialoog" | grep -q 'Width: 658' || fout "the active window is not the print dialog"
+if [[ -n $plaatje ]]; then import -window root "${plaatje%.png}-dialoog.png"; fi
+xdotool key Escape
+wacht actief "$venster" || fout "the main window did not become active after the print dialog"
+
 if [[ -n $plaatje ]]; then import -window root "$plaatje"; fi
-echo "minimise and maximise not offered, reached by the window switcher, check box whole"
+echo "minimise and maximise not offered, reached by the window switcher, check box whole," \
+    "print dialog comes and goes"
