@@ -189,20 +189,24 @@ QCursor GeenNeerzetCursor() {
     QPixmap beeld(32, 32);
     beeld.fill(Qt::transparent);
     QPainter p(&beeld);
-    // The arrow, crisp as the system's own, its tip at the hot spot.
-    const QPoint pijl[] = {{0, 0}, {0, 16}, {4, 12}, {7, 18}, {9, 17}, {6, 11}, {11, 11}};
-    p.setPen(Qt::black);
+    // The arrow, crisp as the system's own, its tip at the hot spot; white with a black outline.
+    const QPoint pijl[] = {{1, 1}, {1, 17}, {5, 13}, {8, 19}, {10, 18}, {7, 12}, {12, 12}};
+    p.setPen(Qt::NoPen);
     p.setBrush(Qt::white);
+    p.drawPolygon(pijl, int(std::size(pijl)));
+    p.setPen(Qt::black);
+    p.setBrush(Qt::NoBrush);
     p.drawPolygon(pijl, int(std::size(pijl)));
     // The crossed-out circle, on a white ground so that it shows on any background.
     p.setRenderHint(QPainter::Antialiasing);
     const QPointF midden(20.5, 22.5);
     p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
     p.drawEllipse(midden, 7.5, 7.5);
     p.setPen(QPen(QColor(200, 0, 0), 2.2));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(midden, 5.5, 5.5);
     p.drawLine(midden + QPointF(-3.9, -3.9), midden + QPointF(3.9, 3.9));
     p.end();
-    return QCursor(beeld, 0, 0);
+    return QCursor(beeld, 1, 1);
 }

@@ -506,10 +506,10 @@ void TstVenster::muiswijzers() {
     if (wijzer == "no-drop") {
         // Our own picture: an arrow, hot at its tip, with a mark of its own beside it.
         QCOMPARE(c.shape(), Qt::BitmapCursor);
-        QCOMPARE(c.hotSpot(), QPoint(0, 0));
+        QCOMPARE(c.hotSpot(), QPoint(1, 1));
         const QImage beeld = c.pixmap().toImage();
         QVERIFY(!beeld.isNull());
-        QCOMPARE(beeld.pixelColor(0, 0).alpha(), 255);
+        QCOMPARE(beeld.pixelColor(1, 1).alpha(), 255);
         QCOMPARE(beeld.pixelColor(20, 22).alpha(), 255);
         QCOMPARE(beeld.pixelColor(31, 0).alpha(), 0);
         QCOMPARE(c.pixmap().cacheKey(), w->cursor().pixmap().cacheKey());
