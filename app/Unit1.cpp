@@ -20,6 +20,8 @@
 #include <QScreen>
 #include <QTextEdit>
 
+#include <utility>
+
 namespace {
 
 const QString MsSansSerif = QStringLiteral("MS Sans Serif");
@@ -49,7 +51,8 @@ QString RijNaam(int k, const char* deel) {
 TForm1::TForm1(QWidget* ouder) : QWidget(ouder) {
     ZetLettertypeVervangers();
     setObjectName(QStringLiteral("Form1"));
-    // A normal top-level window with a close button only, fixed in size.
+    // A top-level window with a title bar and a close button only, fixed in size. Its window type
+    // is set when it is first shown (see showEvent).
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Quorbel v.6.1 (DRK)"));
@@ -58,7 +61,8 @@ TForm1::TForm1(QWidget* ouder) : QWidget(ouder) {
     ZetAchtergrond(this, Kleur::KnopSchaduw);
     setFont(Lettertype(MsSansSerif, 13, Vet));
     ZetTekstKleur(this, Kleur::Zwart);
-    setCursor(Qt::ForbiddenCursor);
+    // No-drop over the background and everything on it that sets no pointer of its own.
+    setCursor(GeenNeerzetCursor());
 
     gebeurtenissen = new TGebeurtenissen(this);
     MaakInstellingen();
@@ -94,12 +98,13 @@ void TForm1::MaakInstellingen() {
 
     auto* g = Instellingen;
     Label1 = MaakLabel(g, QStringLiteral("Label1"), {94, 16}, QStringLiteral(" Max. tafel  :"));
-    MaxTerm1 = {MaakVeld(g, QStringLiteral("MaxTerm1"), {181, 16, 57, 17}, "10", 6), "10"};
+    MaxTerm1 = {MaakVeld(g, QStringLiteral("MaxTerm1"), {181, 16, 57, 17}, "10", 6), "10", false};
     Label3 =
         MaakLabel(g, QStringLiteral("Label3"), {12, 40}, QStringLiteral("Max. vermenigvuldiger :"));
-    MaxTerm2 = {MaakVeld(g, QStringLiteral("MaxTerm2"), {180, 40, 58, 17}, "10", 6), "10"};
+    MaxTerm2 = {MaakVeld(g, QStringLiteral("MaxTerm2"), {180, 40, 58, 17}, "10", 6), "10", false};
     Label4 = MaakLabel(g, QStringLiteral("Label4"), {61, 64}, QStringLiteral("Timer (minuten) :"));
-    TimerMinuten = {MaakVeld(g, QStringLiteral("TimerMinuten"), {179, 64, 59, 17}, "0", 3), "0"};
+    TimerMinuten = {MaakVeld(g, QStringLiteral("TimerMinuten"), {179, 64, 59, 17}, "0", 3), "0",
+                    false};
     for (auto* v : {MaxTerm1.veld, MaxTerm2.veld, TimerMinuten.veld})
         ZetTekstKleur(v, Kleur::Zwart);
 
@@ -252,7 +257,7 @@ void TForm1::MaakKnoppen() {
     p.setColor(QPalette::Base, Kleur::Grijs);
     p.setColor(QPalette::Text, Kleur::Zwart);
     Help->setPalette(p);
-    Help->viewport()->setCursor(Qt::ForbiddenCursor);
+    Help->viewport()->setCursor(cursor());
 }
 
 void TForm1::MaakUitslagVlak() {
@@ -282,7 +287,7 @@ void TForm1::MaakUitslagVlak() {
     ZetTekstKleur(Label52, Kleur::Wit);
     for (auto* l : {Label50, Label52})
         l->adjustSize();
-    Panel3->setCursor(Qt::ForbiddenCursor);
+    Panel3->setCursor(Qt::ForbiddenCursor); // unavailable, as the clock
     Panel3->hide();
 }
 
@@ -414,6 +419,12 @@ void TForm1::FormCreate() {
 void TForm1::showEvent(QShowEvent* e) {
     if (!getoond) {
         getoond = true;
+        // A tool window that cannot be minimised: a minimised window is lost to a pupil on a
+        // desktop without a task bar. Window managers offer minimise for a normal window and a
+        // dialog whatever the hints say, but not for a toolbar window, which still keeps its
+        // title bar and stays in the window switcher. Qt passes the type on only once the
+        // native window exists, which it does by now and before it is mapped.
+        setAttribute(Qt::WA_X11NetWmWindowTypeToolBar);
         if (const QScreen* scherm = screen())
             move(scherm->availableGeometry().center() - rect().center());
     }
@@ -437,8 +448,9 @@ void TForm1::Image4Click() {
 
 TInstellingen TForm1::LeesInstellingen() const {
     TInstellingen s;
-    s.MaxTafel = Tekst(MaxTerm1.veld->text());
-    s.MaxVermenigvuldiger = Tekst(MaxTerm2.veld->text());
+    // The texts in effect: a field being typed in shows them again when it is left.
+    s.MaxTafel = Tekst(MaxTerm1.geldend);
+    s.MaxVermenigvuldiger = Tekst(MaxTerm2.geldend);
     s.Klassiek = KlassiekTafelen->isChecked();
     s.Onderliggend = OnderliggendeTafels->isChecked();
     s.Variabel = VariabeleVermenigvuldiger->isChecked();
@@ -525,30 +537,33 @@ void TForm1::VolgendeOefeningClick() {
 // ---- Settings panel ---------------------------------------------------------------------
 
 void TForm1::GetalVeldKlik(TGetalVeld& v) {
-    // A second click finds the field emptied by the first: remembering that would leave nothing
-    // valid to put back.
-    if (LeesGeheelGetal(Tekst(v.veld->text()))) v.onthouden = v.veld->text();
+    // What an emptied field gets back is the text in effect, also when it is clicked again
+    // halfway through an entry: an entry that never took effect is never shown as if it had.
     v.veld->clear();
     v.veld->setFocus(Qt::OtherFocusReason);
 }
 
 bool TForm1::GetalVeldHerstel(TGetalVeld& v) {
+    const bool hersteld = std::exchange(v.hersteldBijEnter, false);
     const std::string tekst = Trim(Tekst(v.veld->text()));
     const bool geldig = LeesGeheelGetal(tekst).has_value();
-    v.veld->setText(geldig ? Tekst(tekst) : v.onthouden);
-    return geldig;
+    v.veld->setText(geldig ? Tekst(tekst) : v.geldend);
+    return geldig && !hersteld;
 }
 
 bool TForm1::GetalVeldEnter(TGetalVeld& v, int toets) {
     if (!IsEnter(toets)) return false;
-    GetalVeldHerstel(v);
+    // A restored entry is no entry: leaving the field then starts nothing, as a click away does.
+    v.hersteldBijEnter = !GetalVeldHerstel(v);
     rijen[0].Result->setFocus(Qt::OtherFocusReason);
+    if (v.veld->hasFocus()) v.hersteldBijEnter = false;
     return true;
 }
 
 void TForm1::MaxTermExit(TGetalVeld& v) {
     if (!GetalVeldHerstel(v)) return;
-    if (v.veld->text() == v.onthouden) return;
+    if (v.veld->text() == v.geldend) return;
+    v.geldend = v.veld->text();
     if (KlassiekTafelen->isChecked()) oefenMaker.HerstartKlassiek();
     NieuweOefeningen();
     NieuweReeks();
@@ -565,6 +580,7 @@ void TForm1::MaxTerm2Exit() { MaxTermExit(MaxTerm2); }
 
 void TForm1::TimerMinutenExit() {
     if (!GetalVeldHerstel(TimerMinuten)) return;
+    TimerMinuten.geldend = TimerMinuten.veld->text();
     NieuweOefeningen();
     NieuweReeks();
     Startknop->setVisible(LeesGeheelGetal(Tekst(TimerMinuten.veld->text())).value_or(0) > 0);
@@ -623,7 +639,7 @@ void TForm1::StartknopClick() {
     NieuweOefeningen();
     NieuweReeks();
     rijen[0].Result->setFocus(Qt::OtherFocusReason);
-    wedstrijd.Start(*klok, LeesGeheelGetal(Tekst(TimerMinuten.veld->text())).value_or(0));
+    wedstrijd.Start(*klok, LeesGeheelGetal(Tekst(TimerMinuten.geldend)).value_or(0));
     Startknop->hide();
     // The whole time at once, rather than what was left of an earlier competition.
     KlokVenster->setText(KlokTekst(wedstrijd.Resterend(*klok), QLocale()));
@@ -679,6 +695,7 @@ void TForm1::OKKnop1Click() {
     KlokVenster->hide();
     OKKnop1->hide();
     TimerMinuten.veld->setText(QStringLiteral("0"));
+    TimerMinuten.geldend = TimerMinuten.veld->text();
     Panel3->hide();
     NieuweOefeningen();
     NieuweReeks();

@@ -103,10 +103,12 @@ private:
         QLabel *Term1, *Term2, *Kontrol;
         QLineEdit* Result;
     };
-    // A settings number field and the text it had when it was last clicked.
+    // A settings number field and the text in effect: the last valid text it was left with,
+    // which an invalid entry gets back. Draws read the text in effect, never a half-typed one.
     struct TGetalVeld {
         QLineEdit* veld;
-        QString onthouden;
+        QString geldend;
+        bool hersteldBijEnter = false; // Enter put the text in effect back: leaving changes nothing
     };
 
     void MaakInstellingen();
@@ -120,8 +122,8 @@ private:
 
     void GetalVeldKlik(TGetalVeld& v);
     bool GetalVeldEnter(TGetalVeld& v, int toets);
-    // Puts the trimmed text back, or the remembered one when it is no valid integer; returns
-    // whether the field held a valid integer.
+    // Puts the trimmed text back, or the text in effect when it is no valid integer; returns
+    // whether the field holds a new entry to act on.
     bool GetalVeldHerstel(TGetalVeld& v);
     void MaxTermExit(TGetalVeld& v);
     void TekenClick(QCheckBox* vak);

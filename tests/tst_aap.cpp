@@ -221,6 +221,15 @@ QString TAap::Controleer() const {
                           .arg(naam, v->text(),
                                w.focusWidget() ? w.focusWidget()->objectName() : "nothing");
     }
+    // A field that is not being typed in shows what the sets are drawn with.
+    const TInstellingen geldend = w.LeesInstellingen();
+    for (const auto& [naam, tekst] : {std::pair{"MaxTerm1", geldend.MaxTafel},
+                                      std::pair{"MaxTerm2", geldend.MaxVermenigvuldiger}}) {
+        auto* v = Zoek<QLineEdit>(w, naam);
+        if (v != w.focusWidget() && v->text().toStdString() != tekst)
+            fouten << QStringLiteral("%1 shows \"%2\", in effect is \"%3\"")
+                          .arg(naam, v->text(), QString::fromStdString(tekst));
+    }
     int aangevinkt = 0;
     for (const char* naam : {"Positief", "Negatief", "PositiefNegatief"})
         aangevinkt += Zoek<QCheckBox>(w, naam)->isChecked();

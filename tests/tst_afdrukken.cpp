@@ -298,8 +298,9 @@ void TstAfdrukken::mislukt() {
     QVERIFY(!DrukDocument(doc, onbereikbaar));
     QVERIFY(!QFileInfo::exists(map.filePath(QStringLiteral("geen"))));
 
+    // A print queue's name holds no blank, "/" or "#": no machine can have a queue of this name.
     QPrinter onbekend;
-    onbekend.setPrinterName(QStringLiteral("bestaat-niet"));
+    onbekend.setPrinterName(QStringLiteral("geen wachtrij/#"));
     onbekend.setOutputFileName(QString());
     QVERIFY(!DrukDocument(doc, onbekend));
 }

@@ -1,5 +1,6 @@
 // The printer picture of the real main window: the print dialog, the main window locked while it
 // is open, its activation on return, and the worksheet printed to PDF files through the seam.
+#include "Gebeurtenissen.h"
 #include "PdfLezen.h"
 #include "Print1.h"
 #include "Vensterhulp.h"
@@ -20,6 +21,13 @@ TPrintDialoog1* Dialoog() {
     return nullptr;
 }
 
+// The window's event adapter, which keeps track of our own windows.
+const TGebeurtenissen* Adapter(const TForm1& w) {
+    for (QObject* o : w.children())
+        if (auto* g = dynamic_cast<const TGebeurtenissen*>(o)) return g;
+    qFatal("the window has no event adapter");
+}
+
 } // namespace
 
 class TstPrintVenster : public QObject {
@@ -30,6 +38,8 @@ private slots:
     void afdrukken();
     void hoofdvensterOpSlot();
     void eenVerzoekDruktEenmaal();
+    void verzoekOverleeftAnderProgramma_data();
+    void verzoekOverleeftAnderProgramma();
     void elkeKeerDeStandaarden();
 
 private:
@@ -86,6 +96,7 @@ void TstPrintVenster::afdrukken() {
     QVERIFY(d);
     auto* titel = d->findChild<QLineEdit*>("Edit1");
     QCOMPARE(titel->text(), QStringLiteral("Oefening"));
+    QCOMPARE(Adapter(*w)->OpenEigenVensters(), 1);
     titel->selectAll();
     Typ(titel, "Tafel van 7");
     if (oplossingen) Klik(d->findChild<QCheckBox*>("CheckBox1"));
@@ -94,6 +105,7 @@ void TstPrintVenster::afdrukken() {
 
     // Back in the main window: a fresh set, the series kept, and the request printed once.
     QVERIFY(w->isEnabled());
+    QCOMPARE(Adapter(*w)->OpenEigenVensters(), 0); // a closed dialog is forgotten
     QCOMPARE(sets.count(), 1);
     QCOMPARE(Tekst(*w, "Reeksteller"), QStringLiteral("2"));
     QCOMPARE(Tekst(*w, "Label6"), QStringLiteral("4"));
@@ -141,6 +153,30 @@ void TstPrintVenster::eenVerzoekDruktEenmaal() {
     TerugNaar(*w);
     QCOMPARE(gevraagd, 1);
     QCOMPARE(sets.count(), 0); // back from another program: no new set either
+}
+
+void TstPrintVenster::verzoekOverleeftAnderProgramma_data() {
+    QTest::addColumn<bool>("voorOK"); // the other program takes the focus before OK, or after it
+    QTest::newRow("other program, then OK") << true;
+    QTest::newRow("OK, then other program") << false;
+}
+
+// The pupil switches to another program around OK: the worksheet is still printed, once.
+void TstPrintVenster::verzoekOverleeftAnderProgramma() {
+    QFETCH(bool, voorOK);
+    auto w = Start();
+    TPrintDialoog1* d = OpenDialoog(*w);
+    QVERIFY(d);
+    if (voorOK) AnderProgramma();
+    QTest::keyClick(d->findChild<QLineEdit*>("Edit1"), Qt::Key_Return);
+    if (!voorOK) AnderProgramma();
+    TerugNaar(*w);
+    QTRY_VERIFY(w->isActiveWindow());
+    QCOMPARE(gevraagd, 1);
+    QVERIFY(QFileInfo::exists(bestand));
+    AnderProgramma();
+    TerugNaar(*w);
+    QCOMPARE(gevraagd, 1);
 }
 
 void TstPrintVenster::elkeKeerDeStandaarden() {

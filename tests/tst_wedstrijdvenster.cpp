@@ -271,34 +271,43 @@ void TstWedstrijdVenster::veldMetFocusBijHetEinde_data() {
     QTest::addColumn<QString>("getypt"); // into row 10, which keeps the focus; %p is its product
     QTest::addColumn<bool>("actief");
     QTest::addColumn<QString>("daarna");
+    QTest::addColumn<QString>("terug"); // once the window is active again
     QTest::addColumn<QString>("punten");
     QTest::addColumn<QString>("gemaakt");
     QTest::newRow("point, active") << "12.5" << true << "12,5"
+                                   << "12,5"
                                    << "0"
                                    << "10";
     QTest::newRow("point, other program") << "12.5" << false << "12.5"
+                                          << "12,5"
                                           << "0"
                                           << "10";
     QTest::newRow("right with a point, active") << "%p.0" << true << "%p,0"
+                                                << "%p,0"
                                                 << "1"
                                                 << "10";
     QTest::newRow("right with a point, other program") << "%p.0" << false << "%p.0"
+                                                       << "%p,0"
                                                        << "1"
                                                        << "10";
     QTest::newRow("letters, active") << "abc" << true << ""
+                                     << ""
                                      << "0"
                                      << "0";
     QTest::newRow("letters, other program") << "abc" << false << "abc"
+                                            << ""
                                             << "0"
                                             << "10";
 }
 
 // When the window is active at the end, the focused answer field is cleaned before the set is
-// judged; when another program is, the field is judged as typed and counts as not empty.
+// judged; when another program is, the field is judged as typed and counts as not empty, and
+// it is cleaned once the window is active again.
 void TstWedstrijdVenster::veldMetFocusBijHetEinde() {
     QFETCH(QString, getypt);
     QFETCH(bool, actief);
     QFETCH(QString, daarna);
+    QFETCH(QString, terug);
     QFETCH(QString, punten);
     QFETCH(QString, gemaakt);
     TTestKlok klok;
@@ -320,6 +329,8 @@ void TstWedstrijdVenster::veldMetFocusBijHetEinde() {
     if (!actief) {
         TerugNaar(*w);
         VerifieerAfgesloten(*w);
+        QCOMPARE(Tekst(*w, Rij(10, "Result")), QString(terug).replace("%p", product));
+        QCOMPARE(Tekst(*w, "Label48"), punten);
         QCOMPARE(Tekst(*w, "Label49"), gemaakt);
     }
 }
