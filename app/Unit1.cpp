@@ -21,6 +21,8 @@
 #include <QScreen>
 #include <QTextEdit>
 
+#include <algorithm>
+
 namespace {
 
 const QString MsSansSerif = QStringLiteral("MS Sans Serif");
@@ -741,9 +743,20 @@ void TForm1::ToonTempoEnNogOefenen() {
     GoedPerMinuut->setText(Tekst(tempo.GoedPerMinuut));
     SecondenPerOefening->setText(Tekst(tempo.SecondenPerOefening));
 
-    // As many facts as the list's lines hold; a line that is too wide keeps its start.
+    // As many facts as the list's lines hold. Large terms get the window's small size, so that
+    // their products show whole; a line still too wide keeps its start.
+    const std::vector<TFeit> feiten = verslag.NogOefenen();
+    TIngekort lijst;
+    for (const int pixels : {16, 13}) {
+        NogOefenen->setFont(Lettertype(MsSansSerif, pixels, Vet));
+        lijst = KortIn(feiten, RegelsDiePassen(*NogOefenen));
+        const QFontMetrics maten(NogOefenen->font());
+        if (std::all_of(lijst.Getoond.begin(), lijst.Getoond.end(), [&](const TFeit& f) {
+                return maten.horizontalAdvance(Tekst(FeitTekst(f))) <= NogOefenen->width();
+            }))
+            break;
+    }
     const QFontMetrics maten(NogOefenen->font());
-    const TIngekort lijst = KortIn(verslag.NogOefenen(), RegelsDiePassen(*NogOefenen));
     QStringList regels, gesproken;
     for (const TFeit& f : lijst.Getoond) {
         regels << maten.elidedText(Tekst(FeitTekst(f)), Qt::ElideRight, NogOefenen->width());

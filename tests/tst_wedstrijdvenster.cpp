@@ -82,7 +82,7 @@ std::unique_ptr<TForm1> StartKlassiek(TTestKlok& klok, int minuten) {
 }
 
 // Plays sets written as VulIn patterns: "|" between sets (VOLGENDE OEFENING), "/" between checks
-// of one set. The last set is judged when time is up, 20 s after the start of that set.
+// of one set. Each set but the last takes 20 s; the last one is judged when time is up.
 void Speel(TForm1& w, TTestKlok& klok, int minuten, const QString& verloop) {
     const QStringList sets = verloop.split(QLatin1Char('|'));
     for (qsizetype s = 0; s < sets.size(); ++s) {
@@ -96,7 +96,9 @@ void Speel(TForm1& w, TTestKlok& klok, int minuten, const QString& verloop) {
             Tik(w, klok, 20s);
         }
     }
-    Tik(w, klok, std::chrono::minutes(minuten) + 1ms - (sets.size() - 1) * 20s);
+    // The last second ticks away, then time is up.
+    Tik(w, klok, std::chrono::minutes(minuten) - (sets.size() - 1) * 20s);
+    Tik(w, klok, 1ms);
 }
 
 QString Naam(const TForm1& w, const char* besturing) {
@@ -128,6 +130,12 @@ void VerifieerPlaatsen(const TForm1& w) {
                      qPrintable(QStringLiteral("%1 over %2").arg(erbij, vast)));
         }
     }
+}
+
+// QUORBEL_UITSLAG_BEELDEN=DIR keeps a picture of each case, to look at.
+void BewaarBeeld(TForm1& w) {
+    if (const QString map = qEnvironmentVariable("QUORBEL_UITSLAG_BEELDEN"); !map.isEmpty())
+        QVERIFY(w.grab().save(QDir(map).filePath(QString(QTest::currentDataTag()) + ".png")));
 }
 
 } // namespace
@@ -617,9 +625,7 @@ void TstWedstrijdVenster::nogOefenenEnTempo() {
                  "Nog oefenen: " +
                      nogOefenen.join(", ").replace(" x ", " maal ").replace(" = ", " is "));
 
-    // QUORBEL_UITSLAG_BEELDEN=DIR keeps a picture of each case, to look at.
-    if (const QString map = qEnvironmentVariable("QUORBEL_UITSLAG_BEELDEN"); !map.isEmpty())
-        QVERIFY(w->grab().save(QDir(map).filePath(QString(QTest::currentDataTag()) + ".png")));
+    BewaarBeeld(*w);
 
     Klik(Zoek(*w, "OKKnop1"));
     QCOMPARE(w->Verslag().Gemaakt(), 0);
@@ -676,15 +682,12 @@ void TstWedstrijdVenster::langeLijst() {
         QVERIFY2(maten.horizontalAdvance(regel) <= lijst->width(), qPrintable(regel));
     const qsizetype getoond = regels.size() - 1;
     QCOMPARE(regels.back(), QStringLiteral("en nog %1").arg(feiten.size() - getoond));
-    for (qsizetype i = 0; i < getoond; ++i) {
-        const QString feit = QString::fromStdString(FeitTekst(feiten[i]));
-        // A fact too wide for the list keeps its start.
-        QVERIFY2(regels[i] == feit ||
-                     (regels[i].endsWith(QChar(0x2026)) && feit.startsWith(regels[i].chopped(1))),
-                 qPrintable(regels[i]));
-    }
+    // The first facts, whole: six-digit terms still fit with their products.
+    for (qsizetype i = 0; i < getoond; ++i)
+        QCOMPARE(regels[i], QString::fromStdString(FeitTekst(feiten[i])));
     if (klassiek) QCOMPARE(regels.first(), QStringLiteral("0 x 10 = 0"));
     VerifieerPlaatsen(*w);
+    BewaarBeeld(*w);
 }
 
 QTEST_MAIN(TstWedstrijdVenster)
