@@ -637,6 +637,7 @@ void TstWedstrijdVenster::nogOefenenEnTempo() {
     ZetMinuten(*w, "1");
     Klik(Zoek(*w, "Startknop"));
     Speel(*w, klok, 1, "G.........");
+    QVERIFY(Zoek(*w, "NogOefenenKop")->isVisible());
     QCOMPARE(Tekst(*w, "NogOefenen"), QStringLiteral("Alles goed!"));
     QCOMPARE(Tekst(*w, "GoedPerMinuut"), QStringLiteral("1"));
 }
