@@ -154,6 +154,11 @@ bool TGebeurtenissen::eventFilter(QObject* doel, QEvent* e) {
         // not active it did so silently.
         if (IsVanVenster(w) && !venster->isActiveWindow()) FocusVerschoven();
         break;
+    case QEvent::EnabledChange:
+        // Disabling the window (our own dialog opens) takes the focus from its control; in a
+        // window that is not active Qt does that silently too.
+        if (w == venster && !venster->isActiveWindow()) FocusVerschoven();
+        return false;
     default:
         break;
     }

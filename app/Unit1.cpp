@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -20,6 +21,7 @@
 #include <QScreen>
 #include <QTextEdit>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -44,6 +46,21 @@ constexpr TRijPlaats rijPlaatsen[10] = {
 
 QString RijNaam(int k, const char* deel) {
     return QStringLiteral("Oef%1%2").arg(k).arg(QLatin1String(deel));
+}
+
+// How many lines of text a label holds without cutting the last one, measured as the label
+// measures its text (line spacing alone misses the leading between lines).
+int RegelsDiePassen(const QLabel& l) {
+    const QFontMetrics maten(l.font());
+    QString proef = QStringLiteral("0");
+    int regels = 0;
+    while (regels < 100 &&
+           maten.boundingRect(QRect(0, 0, l.width(), 100000), Qt::AlignLeft | Qt::AlignTop, proef)
+                   .height() <= l.height()) {
+        ++regels;
+        proef += QStringLiteral("\n0");
+    }
+    return regels;
 }
 
 } // namespace
@@ -287,6 +304,43 @@ void TForm1::MaakUitslagVlak() {
     ZetTekstKleur(Label52, Kleur::Wit);
     for (auto* l : {Label50, Label52})
         l->adjustSize();
+
+    // Beside those, in the panel's free space and its style: what the two figures count, the
+    // pace on the left and the facts to practise on the right.
+    const auto wit13 = Lettertype(MsSansSerif, 13, Vet);
+    const auto rechts = Qt::AlignRight | Qt::AlignTop, links = Qt::AlignLeft | Qt::AlignTop;
+    const auto midden = Qt::AlignHCenter | Qt::AlignTop;
+    GoedOnderschrift = MaakLabel(Panel3, QStringLiteral("GoedOnderschrift"), {256, 156, 120, 17},
+                                 QStringLiteral("goed"), rechts);
+    GemaaktOnderschrift = MaakLabel(Panel3, QStringLiteral("GemaaktOnderschrift"),
+                                    {480, 156, 120, 17}, QStringLiteral("gemaakt"), links);
+    GoedPerMinuut =
+        MaakLabel(Panel3, QStringLiteral("GoedPerMinuut"), {30, 110, 220, 30}, QString(), midden);
+    GoedPerMinuutOnderschrift =
+        MaakLabel(Panel3, QStringLiteral("GoedPerMinuutOnderschrift"), {30, 142, 220, 17},
+                  QStringLiteral("goed per minuut"), midden);
+    SecondenPerOefening = MaakLabel(Panel3, QStringLiteral("SecondenPerOefening"),
+                                    {30, 205, 220, 30}, QString(), midden);
+    SecondenPerOefeningOnderschrift =
+        MaakLabel(Panel3, QStringLiteral("SecondenPerOefeningOnderschrift"), {30, 237, 220, 17},
+                  QStringLiteral("seconden per oefening"), midden);
+    NogOefenenKop = MaakLabel(Panel3, QStringLiteral("NogOefenenKop"), {600, 44, 225, 24},
+                              QStringLiteral("Nog oefenen:"), links);
+    NogOefenen =
+        MaakLabel(Panel3, QStringLiteral("NogOefenen"), {600, 76, 225, 222}, QString(), links);
+    for (auto* l : {GoedOnderschrift, GemaaktOnderschrift, GoedPerMinuutOnderschrift,
+                    SecondenPerOefeningOnderschrift}) {
+        l->setFont(wit13);
+        ZetTekstKleur(l, Kleur::Wit);
+    }
+    for (auto* l : {GoedPerMinuut, SecondenPerOefening}) {
+        l->setFont(Lettertype(MsSansSerif, 24, Vet));
+        ZetTekstKleur(l, Kleur::Geel);
+    }
+    NogOefenenKop->setFont(wit19);
+    ZetTekstKleur(NogOefenenKop, Kleur::Wit);
+    NogOefenen->setFont(Lettertype(MsSansSerif, 16, Vet));
+    NogOefenen->setTextFormat(Qt::PlainText);
     Panel3->setCursor(Qt::ForbiddenCursor); // unavailable, as the clock
     Panel3->hide();
 }
@@ -494,15 +548,20 @@ void TForm1::NieuweReeks() {
 
 void TForm1::ControleerAlles() {
     std::int32_t goed = 0;
-    for (auto& rij : rijen) {
-        const TOordeel oordeel = ControleerRij(Tekst(rij.Result->text()), Tekst(rij.Term1->text()),
-                                               Tekst(rij.Term2->text()));
-        const bool juist = oordeel == TOordeel::Goed;
+    std::array<TGecontroleerdeRij, 10> gecontroleerd;
+    for (std::size_t i = 0; i < rijen.size(); ++i) {
+        TRij& rij = rijen[i];
+        TGecontroleerdeRij& g = gecontroleerd[i];
+        g.Vermenigvuldiger = Tekst(rij.Term1->text());
+        g.Tafel = Tekst(rij.Term2->text());
+        g.Oordeel = ControleerRij(Tekst(rij.Result->text()), g.Vermenigvuldiger, g.Tafel);
+        const bool juist = g.Oordeel == TOordeel::Goed;
         rij.Kontrol->setText(juist ? QStringLiteral("GOED") : QStringLiteral("FOUT"));
         ZetTekstKleur(rij.Kontrol, juist ? Kleur::Groen : Kleur::Rood);
         if (juist) ++goed;
     }
     reeksStand.Controle(goed);
+    verslag.Controle(gecontroleerd); // kept only during a competition
     ToonPunten();
     VolgendeOefening->show();
 }
@@ -528,6 +587,7 @@ void TForm1::OefResultExit(int k) {
 void TForm1::KontroleerClick() { ControleerAlles(); }
 
 void TForm1::VolgendeOefeningClick() {
+    verslag.Volgende();
     reeksStand.Volgende();
     Reeksteller->setText(Tekst(SchrijfGeheel(reeksStand.ReeksNummer())));
     Reeksteller->adjustSize();
@@ -640,6 +700,7 @@ void TForm1::StartknopClick() {
     NieuweReeks();
     rijen[0].Result->setFocus(Qt::OtherFocusReason);
     wedstrijd.Start(*klok, LeesGeheelGetal(Tekst(TimerMinuten.geldend)).value_or(0));
+    verslag.Begin();
     Startknop->hide();
     // The whole time at once, rather than what was left of an earlier competition.
     KlokVenster->setText(KlokTekst(wedstrijd.Resterend(*klok), QLocale()));
@@ -678,6 +739,7 @@ void TForm1::BeeindigWedstrijd() {
     std::array<std::string, 10> antwoorden;
     for (std::size_t i = 0; i < rijen.size(); ++i)
         antwoorden[i] = Tekst(rijen[i].Result->text());
+    verslag.Einde(OnbereikteRijen(antwoorden));
     const TUitslag uitslag = SluitWedstrijdAf(reeksStand, antwoorden);
     Label48->setText(Tekst(uitslag.Punten));
     Label48->adjustSize();
@@ -685,8 +747,57 @@ void TForm1::BeeindigWedstrijd() {
     Label49->setText(Tekst(uitslag.Gemaakt));
     Label49->adjustSize();
     Label51->setText(Tekst(uitslag.Percentage));
+    ToonTempoEnNogOefenen();
     Panel3->show();
     VolgendeOefening->hide();
+}
+
+void TForm1::ToonTempoEnNogOefenen() {
+    const TTempo tempo =
+        BerekenTempo(reeksStand.Punten(), reeksStand.MaxPunten(), wedstrijd.Minuten());
+    GoedPerMinuut->setText(Tekst(tempo.GoedPerMinuut));
+    SecondenPerOefening->setText(Tekst(tempo.SecondenPerOefening));
+
+    // As many facts as the list's lines hold. Large terms get the window's small size, so that
+    // their products show whole; a line still too wide keeps its start.
+    const std::vector<TFeit> feiten = verslag.NogOefenen();
+    TIngekort lijst;
+    for (const int pixels : {16, 13}) {
+        NogOefenen->setFont(Lettertype(MsSansSerif, pixels, Vet));
+        lijst = KortIn(feiten, RegelsDiePassen(*NogOefenen));
+        const QFontMetrics maten(NogOefenen->font());
+        if (std::all_of(lijst.Getoond.begin(), lijst.Getoond.end(), [&](const TFeit& f) {
+                return maten.horizontalAdvance(Tekst(FeitTekst(f))) <= NogOefenen->width();
+            }))
+            break;
+    }
+    const QFontMetrics maten(NogOefenen->font());
+    QStringList regels, gesproken;
+    for (const TFeit& f : lijst.Getoond) {
+        regels << maten.elidedText(Tekst(FeitTekst(f)), Qt::ElideRight, NogOefenen->width());
+        gesproken << QStringLiteral("%1 maal %2 is %3")
+                         .arg(Tekst(f.Vermenigvuldiger), Tekst(f.Tafel), Tekst(f.Product));
+    }
+    if (lijst.Meer > 0) {
+        regels << QStringLiteral("en nog %1").arg(lijst.Meer);
+        gesproken << regels.back();
+    }
+    const bool gemaakt = verslag.Gemaakt() > 0;
+    const bool allesGoed = gemaakt && regels.isEmpty();
+    if (allesGoed) regels << QStringLiteral("Alles goed!");
+    NogOefenen->setText(regels.join(QLatin1Char('\n')));
+    ZetTekstKleur(NogOefenen, allesGoed ? Kleur::Limoen : Kleur::Geel);
+    // Nothing attempted, nothing to practise: the heading goes too.
+    NogOefenenKop->setVisible(gemaakt);
+    NogOefenen->setVisible(gemaakt);
+    NoemTempoEnNogOefenen(*GoedPerMinuut, *SecondenPerOefening, *NogOefenen,
+                          allesGoed ? regels : gesproken);
+}
+
+void TForm1::WisTempoEnNogOefenen() {
+    for (auto* l : {GoedPerMinuut, SecondenPerOefening, NogOefenen})
+        l->clear();
+    NoemTempoEnNogOefenen(*GoedPerMinuut, *SecondenPerOefening, *NogOefenen, {});
 }
 
 void TForm1::OKKnop1Click() {
@@ -697,6 +808,9 @@ void TForm1::OKKnop1Click() {
     TimerMinuten.veld->setText(QStringLiteral("0"));
     TimerMinuten.geldend = TimerMinuten.veld->text();
     Panel3->hide();
+    // What the competition recorded is forgotten with it.
+    verslag.Vergeet();
+    WisTempoEnNogOefenen();
     NieuweOefeningen();
     NieuweReeks();
     Instellingen->setEnabled(true);

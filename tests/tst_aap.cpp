@@ -252,6 +252,20 @@ QString TAap::Controleer() const {
             fouten << QStringLiteral("series number shows %1").arg(Tekst(w, "Reeksteller"));
     }
 
+    // The record of a competition is kept from START to RESET, and agrees with the results.
+    const TWedstrijdVerslag& verslag = w.Verslag();
+    const bool telt = Zoek(w, "KlokVenster")->isVisible() && !afgelopen;
+    if (verslag.Neemt() != telt)
+        fouten << QStringLiteral("the record %1 while the competition %2")
+                      .arg(verslag.Neemt() ? "records" : "does not record",
+                           telt ? "counts" : "does not");
+    if (afgelopen && Tekst(w, "Label49") != QString::number(verslag.Gemaakt()))
+        fouten << QStringLiteral("the record holds %1 attempted, the results %2")
+                      .arg(verslag.Gemaakt())
+                      .arg(Tekst(w, "Label49"));
+    if (!afgelopen && !telt && verslag.Gemaakt() != 0)
+        fouten << QStringLiteral("the record kept %1 rows after RESET").arg(verslag.Gemaakt());
+
     // VOLGENDE OEFENING only between a check and the next focus entry or new set.
     if (Zoek(w, "VolgendeOefening")->isVisible()) {
         if (!sindsControle)

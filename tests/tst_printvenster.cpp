@@ -41,6 +41,8 @@ private slots:
     void verzoekOverleeftAnderProgramma_data();
     void verzoekOverleeftAnderProgramma();
     void elkeKeerDeStandaarden();
+    void veldVerlatenVoorDeDialoog_data();
+    void veldVerlatenVoorDeDialoog();
 
 private:
     // Opens the print dialog with the printer picture; null when it did not appear.
@@ -193,6 +195,46 @@ void TstPrintVenster::elkeKeerDeStandaarden() {
     QVERIFY(!d->findChild<QCheckBox*>("CheckBox1")->isChecked());
     QTest::keyClick(d->findChild<QLineEdit*>("Edit1"), Qt::Key_Escape);
     QTRY_VERIFY(w->isActiveWindow());
+}
+
+void TstPrintVenster::veldVerlatenVoorDeDialoog_data() {
+    QTest::addColumn<QString>("getypt"); // into Max. tafel after the click that empties it
+    QTest::addColumn<bool>("anderProgramma");
+    QTest::addColumn<QString>("daarna");
+    QTest::addColumn<QString>("reeks");
+    QTest::newRow("emptied, window active") << "" << false << "10"
+                                            << "2";
+    QTest::newRow("emptied, another program active") << "" << true << "10"
+                                                     << "2";
+    QTest::newRow("new value, window active") << "7" << false << "7"
+                                              << "1";
+    QTest::newRow("new value, another program active") << "7" << true << "7"
+                                                       << "1";
+}
+
+// The settings field holding the focus is left when the dialog locks the main window, also when
+// the window was not active then: it gets its text back or starts a new series.
+void TstPrintVenster::veldVerlatenVoorDeDialoog() {
+    QFETCH(QString, getypt);
+    QFETCH(bool, anderProgramma);
+    QFETCH(QString, daarna);
+    QFETCH(QString, reeks);
+    auto w = Start();
+    Klik(Zoek(*w, "Kontroleer"));
+    Klik(Zoek(*w, "VolgendeOefening"));
+    auto* veld = Zoek<QLineEdit>(*w, "MaxTerm1");
+    Klik(veld);
+    Typ(veld, getypt);
+    if (anderProgramma) AnderProgramma();
+    TPrintDialoog1* d = OpenDialoog(*w);
+    QVERIFY(d);
+    QCOMPARE(veld->text(), daarna);
+    QCOMPARE(Tekst(*w, "Reeksteller"), reeks);
+    QTest::keyClick(d->findChild<QLineEdit*>("Edit1"), Qt::Key_Escape);
+    QTRY_VERIFY(w->isActiveWindow());
+    QCOMPARE(veld->text(), daarna);
+    QCOMPARE(Tekst(*w, "Reeksteller"), reeks);
+    QCOMPARE(QApplication::focusWidget(), Zoek(*w, Rij(1, "Result")));
 }
 
 QTEST_MAIN(TstPrintVenster)
