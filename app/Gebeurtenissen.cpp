@@ -75,7 +75,10 @@ void TGebeurtenissen::OpVinkje(QCheckBox* vak, Reactie r) {
 
 void TGebeurtenissen::OpActivering(Reactie r) { activering = std::move(r); }
 
-void TGebeurtenissen::EigenVenster(QWidget* w) { eigenVensters.append(w); }
+void TGebeurtenissen::EigenVenster(QWidget* w) {
+    eigenVensters.removeIf([](const QPointer<QWidget>& v) { return v.isNull(); });
+    eigenVensters.append(w);
+}
 
 void TGebeurtenissen::FocusVensterGewijzigd(QWindow* w) {
     if (!w || w == venster->windowHandle()) return;
@@ -111,11 +114,19 @@ bool TGebeurtenissen::eventFilter(QObject* doel, QEvent* e) {
 
     switch (e->type()) {
     case QEvent::WindowActivate:
-        if (w == venster && venster->isEnabled() && (eersteActivering || terugVanEigenVenster)) {
+        // A control that lost the focus while the window was inactive (the exercise area being
+        // disabled at the end of a competition) was told nothing; it is told now.
+        if (w == venster) FocusVerschoven();
+        if (w == venster && venster->isEnabled() &&
+            (eersteActivering || terugVanEigenVenster || eigenVensterGesloten)) {
             eersteActivering = false;
             terugVanEigenVenster = false;
+            eigenVensterGesloten = false;
             if (activering) activering();
         }
+        return false;
+    case QEvent::Hide:
+        if (w->isWindow() && eigenVensters.removeAll(w) > 0) eigenVensterGesloten = true;
         return false;
     case QEvent::MouseMove: {
         if (!e->spontaneous() || !IsVanVenster(w)) return false;
@@ -143,6 +154,11 @@ bool TGebeurtenissen::eventFilter(QObject* doel, QEvent* e) {
         // not active it did so silently.
         if (IsVanVenster(w) && !venster->isActiveWindow()) FocusVerschoven();
         break;
+    case QEvent::EnabledChange:
+        // Disabling the window (our own dialog opens) takes the focus from its control; in a
+        // window that is not active Qt does that silently too.
+        if (w == venster && !venster->isActiveWindow()) FocusVerschoven();
+        return false;
     default:
         break;
     }

@@ -47,8 +47,10 @@ public:
     void ZetAnnuleerKnop(QAbstractButton* knop) { annuleerKnop = knop; }
 
     // Another window of this program (our own dialog): focus coming back from it activates the
-    // main window again, unlike a return from another program, a menu or a system dialog.
+    // main window again, unlike a return from another program, a menu or a system dialog. It is
+    // forgotten once it closes.
     void EigenVenster(QWidget* w);
+    qsizetype OpenEigenVensters() const { return eigenVensters.size(); }
 
 protected:
     bool eventFilter(QObject* doel, QEvent* gebeurtenis) override;
@@ -72,6 +74,10 @@ private:
     QPointer<QWidget> laatsteFocus; // the control whose focus gain was last reported
     bool eersteActivering = true;
     bool terugVanEigenVenster = false;
+    // One of our own windows closed since the main window last reacted to its activation. Unlike
+    // the flag above it survives a detour through another program: a closed print dialog may
+    // leave a worksheet to print.
+    bool eigenVensterGesloten = false;
 };
 
 // Tooltips of the whole program hide after an exact pause: Qt's own timing is some hundreds of

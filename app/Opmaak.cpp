@@ -6,10 +6,14 @@
 #include <QLineEdit>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QStyleOption>
 #include <QSvgRenderer>
 #include <QSvgWidget>
 #include <qdrawutil.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -22,6 +26,19 @@ constexpr TVervanger vervangers[] = {
     {"MS Sans Serif", "Liberation Sans"},    {"Arial", "Liberation Sans"},
     {"Arial Unicode MS", "Liberation Sans"}, {"@Arial Unicode MS", "Liberation Sans"},
     {"Times New Roman", "Liberation Serif"},
+};
+
+// Check boxes react to a click anywhere in their rectangle, and screen readers are given that
+// rectangle: Qt's own click area covers only the caption and the box, which with the caption on
+// the left leaves a dead strip at the far side. Both ask the style for that area.
+class TVinkjeStijl : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    QRect subElementRect(SubElement element, const QStyleOption* optie,
+                         const QWidget* w) const override {
+        if (element == SE_CheckBoxClickRect && optie) return optie->rect;
+        return QProxyStyle::subElementRect(element, optie, w);
+    }
 };
 
 } // namespace
@@ -75,7 +92,7 @@ void TPaneel::paintEvent(QPaintEvent* e) {
     // Border and bevel lie along the edges. A repaint inside them, such as the caret blinking in a
     // field on the panel, has nothing of ours to draw: skipping it keeps an idle window as cheap as
     // a bare one.
-    const int lijn = binnen_ != Bevel::Geen && bevelBreedte_ > 0 ? (bevelBreedte_ > 2 ? 2 : 1) : 0;
+    const int lijn = binnen_ != Bevel::Geen ? std::max(bevelBreedte_, 0) : 0;
     const int rand = (rand_ ? 1 : 0) + binnenRand_ + lijn;
     if (titel_.isEmpty() && rect().adjusted(rand, rand, -rand, -rand).contains(e->rect())) return;
 
@@ -127,6 +144,14 @@ QCheckBox* MaakVinkje(QWidget* ouder, const QString& naam, QRect plaats, const Q
                       bool aan, bool tekstLinks) {
     auto* c = new QCheckBox(tekst, ouder);
     c->setObjectName(naam);
+    // One style for all the window's boxes, owned by the window.
+    QWidget* venster = ouder->window();
+    auto* stijl = venster->findChild<TVinkjeStijl*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!stijl) {
+        stijl = new TVinkjeStijl;
+        stijl->setParent(venster);
+    }
+    c->setStyle(stijl);
     c->setGeometry(plaats);
     c->setChecked(aan);
     if (tekstLinks) c->setLayoutDirection(Qt::RightToLeft);
@@ -158,4 +183,30 @@ QIcon SvgIcoon(const QString& bestand, QSize maat) {
     tekenaar.render(&p, QRectF(QPointF(0, 0), QSizeF(maat)));
     p.end();
     return QIcon(beeld);
+}
+
+QCursor GeenNeerzetCursor() {
+    QPixmap beeld(32, 32);
+    beeld.fill(Qt::transparent);
+    QPainter p(&beeld);
+    // The arrow, crisp as the system's own, its tip at the hot spot; white with a black outline.
+    const QPoint pijl[] = {{1, 1}, {1, 17}, {5, 13}, {8, 19}, {10, 18}, {7, 12}, {12, 12}};
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawPolygon(pijl, int(std::size(pijl)));
+    p.setPen(Qt::black);
+    p.setBrush(Qt::NoBrush);
+    p.drawPolygon(pijl, int(std::size(pijl)));
+    // The crossed-out circle, on a white ground so that it shows on any background.
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPointF midden(20.5, 22.5);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawEllipse(midden, 7.5, 7.5);
+    p.setPen(QPen(QColor(200, 0, 0), 2.2));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(midden, 5.5, 5.5);
+    p.drawLine(midden + QPointF(-3.9, -3.9), midden + QPointF(3.9, 3.9));
+    p.end();
+    return QCursor(beeld, 1, 1);
 }

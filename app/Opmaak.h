@@ -3,6 +3,7 @@
 // font and colours; the classic desktop colours; and a panel that draws its own bevels.
 
 #include <QColor>
+#include <QCursor>
 #include <QFont>
 #include <QFrame>
 #include <QIcon>
@@ -76,3 +77,7 @@ QWidget* MaakBeeld(QWidget* ouder, const QString& naam, QRect plaats, const QStr
 // An icon drawn once from one of our SVG pictures at the given size. Qt's own SVG icons would
 // load an icon plugin at start-up and, for the window icon, draw the picture at four sizes.
 QIcon SvgIcoon(const QString& bestand, QSize maat);
+
+// The no-drop pointer: an arrow with a small crossed-out circle at its foot. Qt has no such shape
+// of its own; its forbidden cursor (the circle alone) stands for "unavailable".
+QCursor GeenNeerzetCursor();

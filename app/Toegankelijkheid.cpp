@@ -76,3 +76,18 @@ void NoemStand(QLabel& punten, QLabel& maximum, QLabel& reeksteller) {
     ZetNaam(maximum, QStringLiteral("Maximum punten %1").arg(maximum.text()));
     ZetNaam(reeksteller, QStringLiteral("Oefening nr. %1 van de reeks").arg(reeksteller.text()));
 }
+
+void NoemTempoEnNogOefenen(QLabel& goedPerMinuut, QLabel& secondenPerOefening, QLabel& nogOefenen,
+                           const QStringList& nogOefenenGesproken) {
+    // Without a figure (after RESET) a label is named for what it will show.
+    const auto metWaarde = [](const QString& naam, const QString& waarde) {
+        return waarde.isEmpty() ? naam : naam + QLatin1Char(' ') + waarde;
+    };
+    ZetNaam(goedPerMinuut, metWaarde(QStringLiteral("Goed per minuut"), goedPerMinuut.text()));
+    ZetNaam(secondenPerOefening,
+            metWaarde(QStringLiteral("Seconden per oefening"), secondenPerOefening.text()));
+    ZetNaam(nogOefenen, nogOefenenGesproken.isEmpty()
+                            ? QStringLiteral("Nog oefenen")
+                            : QStringLiteral("Nog oefenen: %1")
+                                  .arg(nogOefenenGesproken.join(QStringLiteral(", "))));
+}

@@ -3,6 +3,7 @@
 // the control has a help text or tooltip, and names that follow the exercises and the score.
 
 #include <QString>
+#include <QStringList>
 
 class QLabel;
 class QLineEdit;
@@ -15,3 +16,6 @@ void ZetVasteNamen(QWidget& venster);
 void NoemRij(int k, const QLabel& term1, const QLabel& term2, QLineEdit& antwoord, QLabel& oordeel);
 // ... and the score and the series number.
 void NoemStand(QLabel& punten, QLabel& maximum, QLabel& reeksteller);
+// ... and, on the results panel, the pace and the facts to practise, as they are to be spoken.
+void NoemTempoEnNogOefenen(QLabel& goedPerMinuut, QLabel& secondenPerOefening, QLabel& nogOefenen,
+                           const QStringList& nogOefenenGesproken);

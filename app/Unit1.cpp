@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -19,6 +20,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTextEdit>
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -44,12 +48,28 @@ QString RijNaam(int k, const char* deel) {
     return QStringLiteral("Oef%1%2").arg(k).arg(QLatin1String(deel));
 }
 
+// How many lines of text a label holds without cutting the last one, measured as the label
+// measures its text (line spacing alone misses the leading between lines).
+int RegelsDiePassen(const QLabel& l) {
+    const QFontMetrics maten(l.font());
+    QString proef = QStringLiteral("0");
+    int regels = 0;
+    while (regels < 100 &&
+           maten.boundingRect(QRect(0, 0, l.width(), 100000), Qt::AlignLeft | Qt::AlignTop, proef)
+                   .height() <= l.height()) {
+        ++regels;
+        proef += QStringLiteral("\n0");
+    }
+    return regels;
+}
+
 } // namespace
 
 TForm1::TForm1(QWidget* ouder) : QWidget(ouder) {
     ZetLettertypeVervangers();
     setObjectName(QStringLiteral("Form1"));
-    // A normal top-level window with a close button only, fixed in size.
+    // A top-level window with a title bar and a close button only, fixed in size. Its window type
+    // is set when it is first shown (see showEvent).
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Quorbel v.6.1 (DRK)"));
@@ -58,7 +78,8 @@ TForm1::TForm1(QWidget* ouder) : QWidget(ouder) {
     ZetAchtergrond(this, Kleur::KnopSchaduw);
     setFont(Lettertype(MsSansSerif, 13, Vet));
     ZetTekstKleur(this, Kleur::Zwart);
-    setCursor(Qt::ForbiddenCursor);
+    // No-drop over the background and everything on it that sets no pointer of its own.
+    setCursor(GeenNeerzetCursor());
 
     gebeurtenissen = new TGebeurtenissen(this);
     MaakInstellingen();
@@ -94,12 +115,13 @@ void TForm1::MaakInstellingen() {
 
     auto* g = Instellingen;
     Label1 = MaakLabel(g, QStringLiteral("Label1"), {94, 16}, QStringLiteral(" Max. tafel  :"));
-    MaxTerm1 = {MaakVeld(g, QStringLiteral("MaxTerm1"), {181, 16, 57, 17}, "10", 6), "10"};
+    MaxTerm1 = {MaakVeld(g, QStringLiteral("MaxTerm1"), {181, 16, 57, 17}, "10", 6), "10", false};
     Label3 =
         MaakLabel(g, QStringLiteral("Label3"), {12, 40}, QStringLiteral("Max. vermenigvuldiger :"));
-    MaxTerm2 = {MaakVeld(g, QStringLiteral("MaxTerm2"), {180, 40, 58, 17}, "10", 6), "10"};
+    MaxTerm2 = {MaakVeld(g, QStringLiteral("MaxTerm2"), {180, 40, 58, 17}, "10", 6), "10", false};
     Label4 = MaakLabel(g, QStringLiteral("Label4"), {61, 64}, QStringLiteral("Timer (minuten) :"));
-    TimerMinuten = {MaakVeld(g, QStringLiteral("TimerMinuten"), {179, 64, 59, 17}, "0", 3), "0"};
+    TimerMinuten = {MaakVeld(g, QStringLiteral("TimerMinuten"), {179, 64, 59, 17}, "0", 3), "0",
+                    false};
     for (auto* v : {MaxTerm1.veld, MaxTerm2.veld, TimerMinuten.veld})
         ZetTekstKleur(v, Kleur::Zwart);
 
@@ -252,7 +274,7 @@ void TForm1::MaakKnoppen() {
     p.setColor(QPalette::Base, Kleur::Grijs);
     p.setColor(QPalette::Text, Kleur::Zwart);
     Help->setPalette(p);
-    Help->viewport()->setCursor(Qt::ForbiddenCursor);
+    Help->viewport()->setCursor(cursor());
 }
 
 void TForm1::MaakUitslagVlak() {
@@ -282,7 +304,44 @@ void TForm1::MaakUitslagVlak() {
     ZetTekstKleur(Label52, Kleur::Wit);
     for (auto* l : {Label50, Label52})
         l->adjustSize();
-    Panel3->setCursor(Qt::ForbiddenCursor);
+
+    // Beside those, in the panel's free space and its style: what the two figures count, the
+    // pace on the left and the facts to practise on the right.
+    const auto wit13 = Lettertype(MsSansSerif, 13, Vet);
+    const auto rechts = Qt::AlignRight | Qt::AlignTop, links = Qt::AlignLeft | Qt::AlignTop;
+    const auto midden = Qt::AlignHCenter | Qt::AlignTop;
+    GoedOnderschrift = MaakLabel(Panel3, QStringLiteral("GoedOnderschrift"), {256, 156, 120, 17},
+                                 QStringLiteral("goed"), rechts);
+    GemaaktOnderschrift = MaakLabel(Panel3, QStringLiteral("GemaaktOnderschrift"),
+                                    {480, 156, 120, 17}, QStringLiteral("gemaakt"), links);
+    GoedPerMinuut =
+        MaakLabel(Panel3, QStringLiteral("GoedPerMinuut"), {30, 110, 220, 30}, QString(), midden);
+    GoedPerMinuutOnderschrift =
+        MaakLabel(Panel3, QStringLiteral("GoedPerMinuutOnderschrift"), {30, 142, 220, 17},
+                  QStringLiteral("goed per minuut"), midden);
+    SecondenPerOefening = MaakLabel(Panel3, QStringLiteral("SecondenPerOefening"),
+                                    {30, 205, 220, 30}, QString(), midden);
+    SecondenPerOefeningOnderschrift =
+        MaakLabel(Panel3, QStringLiteral("SecondenPerOefeningOnderschrift"), {30, 237, 220, 17},
+                  QStringLiteral("seconden per oefening"), midden);
+    NogOefenenKop = MaakLabel(Panel3, QStringLiteral("NogOefenenKop"), {600, 44, 225, 24},
+                              QStringLiteral("Nog oefenen:"), links);
+    NogOefenen =
+        MaakLabel(Panel3, QStringLiteral("NogOefenen"), {600, 76, 225, 222}, QString(), links);
+    for (auto* l : {GoedOnderschrift, GemaaktOnderschrift, GoedPerMinuutOnderschrift,
+                    SecondenPerOefeningOnderschrift}) {
+        l->setFont(wit13);
+        ZetTekstKleur(l, Kleur::Wit);
+    }
+    for (auto* l : {GoedPerMinuut, SecondenPerOefening}) {
+        l->setFont(Lettertype(MsSansSerif, 24, Vet));
+        ZetTekstKleur(l, Kleur::Geel);
+    }
+    NogOefenenKop->setFont(wit19);
+    ZetTekstKleur(NogOefenenKop, Kleur::Wit);
+    NogOefenen->setFont(Lettertype(MsSansSerif, 16, Vet));
+    NogOefenen->setTextFormat(Qt::PlainText);
+    Panel3->setCursor(Qt::ForbiddenCursor); // unavailable, as the clock
     Panel3->hide();
 }
 
@@ -414,6 +473,12 @@ void TForm1::FormCreate() {
 void TForm1::showEvent(QShowEvent* e) {
     if (!getoond) {
         getoond = true;
+        // A tool window that cannot be minimised: a minimised window is lost to a pupil on a
+        // desktop without a task bar. Window managers offer minimise for a normal window and a
+        // dialog whatever the hints say, but not for a toolbar window, which still keeps its
+        // title bar and stays in the window switcher. Qt passes the type on only once the
+        // native window exists, which it does by now and before it is mapped.
+        setAttribute(Qt::WA_X11NetWmWindowTypeToolBar);
         if (const QScreen* scherm = screen())
             move(scherm->availableGeometry().center() - rect().center());
     }
@@ -437,8 +502,9 @@ void TForm1::Image4Click() {
 
 TInstellingen TForm1::LeesInstellingen() const {
     TInstellingen s;
-    s.MaxTafel = Tekst(MaxTerm1.veld->text());
-    s.MaxVermenigvuldiger = Tekst(MaxTerm2.veld->text());
+    // The texts in effect: a field being typed in shows them again when it is left.
+    s.MaxTafel = Tekst(MaxTerm1.geldend);
+    s.MaxVermenigvuldiger = Tekst(MaxTerm2.geldend);
     s.Klassiek = KlassiekTafelen->isChecked();
     s.Onderliggend = OnderliggendeTafels->isChecked();
     s.Variabel = VariabeleVermenigvuldiger->isChecked();
@@ -482,15 +548,20 @@ void TForm1::NieuweReeks() {
 
 void TForm1::ControleerAlles() {
     std::int32_t goed = 0;
-    for (auto& rij : rijen) {
-        const TOordeel oordeel = ControleerRij(Tekst(rij.Result->text()), Tekst(rij.Term1->text()),
-                                               Tekst(rij.Term2->text()));
-        const bool juist = oordeel == TOordeel::Goed;
+    std::array<TGecontroleerdeRij, 10> gecontroleerd;
+    for (std::size_t i = 0; i < rijen.size(); ++i) {
+        TRij& rij = rijen[i];
+        TGecontroleerdeRij& g = gecontroleerd[i];
+        g.Vermenigvuldiger = Tekst(rij.Term1->text());
+        g.Tafel = Tekst(rij.Term2->text());
+        g.Oordeel = ControleerRij(Tekst(rij.Result->text()), g.Vermenigvuldiger, g.Tafel);
+        const bool juist = g.Oordeel == TOordeel::Goed;
         rij.Kontrol->setText(juist ? QStringLiteral("GOED") : QStringLiteral("FOUT"));
         ZetTekstKleur(rij.Kontrol, juist ? Kleur::Groen : Kleur::Rood);
         if (juist) ++goed;
     }
     reeksStand.Controle(goed);
+    verslag.Controle(gecontroleerd); // kept only during a competition
     ToonPunten();
     VolgendeOefening->show();
 }
@@ -516,6 +587,7 @@ void TForm1::OefResultExit(int k) {
 void TForm1::KontroleerClick() { ControleerAlles(); }
 
 void TForm1::VolgendeOefeningClick() {
+    verslag.Volgende();
     reeksStand.Volgende();
     Reeksteller->setText(Tekst(SchrijfGeheel(reeksStand.ReeksNummer())));
     Reeksteller->adjustSize();
@@ -525,30 +597,33 @@ void TForm1::VolgendeOefeningClick() {
 // ---- Settings panel ---------------------------------------------------------------------
 
 void TForm1::GetalVeldKlik(TGetalVeld& v) {
-    // A second click finds the field emptied by the first: remembering that would leave nothing
-    // valid to put back.
-    if (LeesGeheelGetal(Tekst(v.veld->text()))) v.onthouden = v.veld->text();
+    // What an emptied field gets back is the text in effect, also when it is clicked again
+    // halfway through an entry: an entry that never took effect is never shown as if it had.
     v.veld->clear();
     v.veld->setFocus(Qt::OtherFocusReason);
 }
 
 bool TForm1::GetalVeldHerstel(TGetalVeld& v) {
+    const bool hersteld = std::exchange(v.hersteldBijEnter, false);
     const std::string tekst = Trim(Tekst(v.veld->text()));
     const bool geldig = LeesGeheelGetal(tekst).has_value();
-    v.veld->setText(geldig ? Tekst(tekst) : v.onthouden);
-    return geldig;
+    v.veld->setText(geldig ? Tekst(tekst) : v.geldend);
+    return geldig && !hersteld;
 }
 
 bool TForm1::GetalVeldEnter(TGetalVeld& v, int toets) {
     if (!IsEnter(toets)) return false;
-    GetalVeldHerstel(v);
+    // A restored entry is no entry: leaving the field then starts nothing, as a click away does.
+    v.hersteldBijEnter = !GetalVeldHerstel(v);
     rijen[0].Result->setFocus(Qt::OtherFocusReason);
+    if (v.veld->hasFocus()) v.hersteldBijEnter = false;
     return true;
 }
 
 void TForm1::MaxTermExit(TGetalVeld& v) {
     if (!GetalVeldHerstel(v)) return;
-    if (v.veld->text() == v.onthouden) return;
+    if (v.veld->text() == v.geldend) return;
+    v.geldend = v.veld->text();
     if (KlassiekTafelen->isChecked()) oefenMaker.HerstartKlassiek();
     NieuweOefeningen();
     NieuweReeks();
@@ -565,6 +640,7 @@ void TForm1::MaxTerm2Exit() { MaxTermExit(MaxTerm2); }
 
 void TForm1::TimerMinutenExit() {
     if (!GetalVeldHerstel(TimerMinuten)) return;
+    TimerMinuten.geldend = TimerMinuten.veld->text();
     NieuweOefeningen();
     NieuweReeks();
     Startknop->setVisible(LeesGeheelGetal(Tekst(TimerMinuten.veld->text())).value_or(0) > 0);
@@ -623,7 +699,8 @@ void TForm1::StartknopClick() {
     NieuweOefeningen();
     NieuweReeks();
     rijen[0].Result->setFocus(Qt::OtherFocusReason);
-    wedstrijd.Start(*klok, LeesGeheelGetal(Tekst(TimerMinuten.veld->text())).value_or(0));
+    wedstrijd.Start(*klok, LeesGeheelGetal(Tekst(TimerMinuten.geldend)).value_or(0));
+    verslag.Begin();
     Startknop->hide();
     // The whole time at once, rather than what was left of an earlier competition.
     KlokVenster->setText(KlokTekst(wedstrijd.Resterend(*klok), QLocale()));
@@ -662,6 +739,7 @@ void TForm1::BeeindigWedstrijd() {
     std::array<std::string, 10> antwoorden;
     for (std::size_t i = 0; i < rijen.size(); ++i)
         antwoorden[i] = Tekst(rijen[i].Result->text());
+    verslag.Einde(OnbereikteRijen(antwoorden));
     const TUitslag uitslag = SluitWedstrijdAf(reeksStand, antwoorden);
     Label48->setText(Tekst(uitslag.Punten));
     Label48->adjustSize();
@@ -669,8 +747,57 @@ void TForm1::BeeindigWedstrijd() {
     Label49->setText(Tekst(uitslag.Gemaakt));
     Label49->adjustSize();
     Label51->setText(Tekst(uitslag.Percentage));
+    ToonTempoEnNogOefenen();
     Panel3->show();
     VolgendeOefening->hide();
+}
+
+void TForm1::ToonTempoEnNogOefenen() {
+    const TTempo tempo =
+        BerekenTempo(reeksStand.Punten(), reeksStand.MaxPunten(), wedstrijd.Minuten());
+    GoedPerMinuut->setText(Tekst(tempo.GoedPerMinuut));
+    SecondenPerOefening->setText(Tekst(tempo.SecondenPerOefening));
+
+    // As many facts as the list's lines hold. Large terms get the window's small size, so that
+    // their products show whole; a line still too wide keeps its start.
+    const std::vector<TFeit> feiten = verslag.NogOefenen();
+    TIngekort lijst;
+    for (const int pixels : {16, 13}) {
+        NogOefenen->setFont(Lettertype(MsSansSerif, pixels, Vet));
+        lijst = KortIn(feiten, RegelsDiePassen(*NogOefenen));
+        const QFontMetrics maten(NogOefenen->font());
+        if (std::all_of(lijst.Getoond.begin(), lijst.Getoond.end(), [&](const TFeit& f) {
+                return maten.horizontalAdvance(Tekst(FeitTekst(f))) <= NogOefenen->width();
+            }))
+            break;
+    }
+    const QFontMetrics maten(NogOefenen->font());
+    QStringList regels, gesproken;
+    for (const TFeit& f : lijst.Getoond) {
+        regels << maten.elidedText(Tekst(FeitTekst(f)), Qt::ElideRight, NogOefenen->width());
+        gesproken << QStringLiteral("%1 maal %2 is %3")
+                         .arg(Tekst(f.Vermenigvuldiger), Tekst(f.Tafel), Tekst(f.Product));
+    }
+    if (lijst.Meer > 0) {
+        regels << QStringLiteral("en nog %1").arg(lijst.Meer);
+        gesproken << regels.back();
+    }
+    const bool gemaakt = verslag.Gemaakt() > 0;
+    const bool allesGoed = gemaakt && regels.isEmpty();
+    if (allesGoed) regels << QStringLiteral("Alles goed!");
+    NogOefenen->setText(regels.join(QLatin1Char('\n')));
+    ZetTekstKleur(NogOefenen, allesGoed ? Kleur::Limoen : Kleur::Geel);
+    // Nothing attempted, nothing to practise: the heading goes too.
+    NogOefenenKop->setVisible(gemaakt);
+    NogOefenen->setVisible(gemaakt);
+    NoemTempoEnNogOefenen(*GoedPerMinuut, *SecondenPerOefening, *NogOefenen,
+                          allesGoed ? regels : gesproken);
+}
+
+void TForm1::WisTempoEnNogOefenen() {
+    for (auto* l : {GoedPerMinuut, SecondenPerOefening, NogOefenen})
+        l->clear();
+    NoemTempoEnNogOefenen(*GoedPerMinuut, *SecondenPerOefening, *NogOefenen, {});
 }
 
 void TForm1::OKKnop1Click() {
@@ -679,7 +806,11 @@ void TForm1::OKKnop1Click() {
     KlokVenster->hide();
     OKKnop1->hide();
     TimerMinuten.veld->setText(QStringLiteral("0"));
+    TimerMinuten.geldend = TimerMinuten.veld->text();
     Panel3->hide();
+    // What the competition recorded is forgotten with it.
+    verslag.Vergeet();
+    WisTempoEnNogOefenen();
     NieuweOefeningen();
     NieuweReeks();
     Instellingen->setEnabled(true);
@@ -703,7 +834,10 @@ void TForm1::Image1Click() {
 }
 
 void TForm1::Image3Click() {
-    if (!printer) printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (!printer) {
+        printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        ZetStandaardMarges(*printer);
+    }
     // A new dialog each time, so it always opens with its defaults; it deletes itself on close.
     auto* dialoog = new TPrintDialoog1(PrintVerzoek, this);
     gebeurtenissen->EigenVenster(dialoog);

@@ -8,6 +8,7 @@
 #include "OpgaveBlad.h"
 #include "PrintVerzoek.h"
 #include "ReeksStand.h"
+#include "Verslag.h"
 #include "Wedstrijd.h"
 
 #include <QPrinter>
@@ -36,6 +37,7 @@ public:
     const TReeksStand& ReeksStand() const { return reeksStand; }
     const TOefenMaker& OefenMaker() const { return oefenMaker; }
     const TWedstrijd& Wedstrijd() const { return wedstrijd; }
+    const TWedstrijdVerslag& Verslag() const { return verslag; }
     // The clock the competition asks; the machine's own unless another is given.
     void ZetKlok(TKlok& k) { klok = &k; }
     // The printer setup step of printing; the system's printer dialog unless another is given.
@@ -103,10 +105,12 @@ private:
         QLabel *Term1, *Term2, *Kontrol;
         QLineEdit* Result;
     };
-    // A settings number field and the text it had when it was last clicked.
+    // A settings number field and the text in effect: the last valid text it was left with,
+    // which an invalid entry gets back. Draws read the text in effect, never a half-typed one.
     struct TGetalVeld {
         QLineEdit* veld;
-        QString onthouden;
+        QString geldend;
+        bool hersteldBijEnter = false; // Enter put the text in effect back: leaving changes nothing
     };
 
     void MaakInstellingen();
@@ -120,12 +124,15 @@ private:
 
     void GetalVeldKlik(TGetalVeld& v);
     bool GetalVeldEnter(TGetalVeld& v, int toets);
-    // Puts the trimmed text back, or the remembered one when it is no valid integer; returns
-    // whether the field held a valid integer.
+    // Puts the trimmed text back, or the text in effect when it is no valid integer; returns
+    // whether the field holds a new entry to act on.
     bool GetalVeldHerstel(TGetalVeld& v);
     void MaxTermExit(TGetalVeld& v);
     void TekenClick(QCheckBox* vak);
     void BeeindigWedstrijd();
+    // Beside the figures of the results: the pace and the facts to practise.
+    void ToonTempoEnNogOefenen();
+    void WisTempoEnNogOefenen();
 
     TOefenMaker oefenMaker;
     TReeksStand reeksStand;
@@ -135,6 +142,7 @@ private:
     TSysteemKlok systeemKlok;
     TKlok* klok = &systeemKlok;
     TWedstrijd wedstrijd;
+    TWedstrijdVerslag verslag;
     TPrintVerzoek PrintVerzoek;
     TPrinterKeuze PrinterSetupDialog1;
     std::unique_ptr<QPrinter> printer; // made on the first print request: it asks the print system
@@ -160,6 +168,10 @@ private:
     QTextEdit* Help;
     TPaneel* Panel3;
     QLabel *Label47, *Label48, *Label50, *Label49, *Label51, *Label52;
+    QLabel *GoedOnderschrift, *GemaaktOnderschrift;
+    QLabel *GoedPerMinuut, *GoedPerMinuutOnderschrift, *SecondenPerOefening,
+        *SecondenPerOefeningOnderschrift;
+    QLabel *NogOefenenKop, *NogOefenen;
     TPaneel* Info;
     QLabel *Label42, *Label43, *Label46, *Label44, *Label45;
     QWidget* Image2;

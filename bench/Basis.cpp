@@ -127,6 +127,14 @@ public:
         Label(uitslag, {480, 114, 36, 40}, QString());
         Label(uitslag, {348, 209, 98, 41}, QString());
         Label(uitslag, {456, 208, 30, 40}, QStringLiteral("%"));
+        Label(uitslag, {256, 156, 120, 17}, QStringLiteral("goed"));
+        Label(uitslag, {480, 156, 120, 17}, QStringLiteral("gemaakt"));
+        Label(uitslag, {30, 110, 220, 30}, QString());
+        Label(uitslag, {30, 142, 220, 17}, QStringLiteral("goed per minuut"));
+        Label(uitslag, {30, 205, 220, 30}, QString());
+        Label(uitslag, {30, 237, 220, 17}, QStringLiteral("seconden per oefening"));
+        Label(uitslag, {600, 44, 225, 24}, QStringLiteral("Nog oefenen:"));
+        Label(uitslag, {600, 76, 225, 222}, QString());
 
         auto* info = Kader(this, {272, 33, 585, 304}, false);
         Label(info, {58, 13, 110, 17}, QStringLiteral("Een product van :"));

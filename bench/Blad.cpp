@@ -85,8 +85,9 @@ int main(int argc, char* argv[]) {
     const QString tekst1 = Tekst(blad.Pagina(TBladSoort::bsOefeningen, "Oefening"));
     const QString tekst2 = Tekst(blad.Pagina(TBladSoort::bsOplossingen, "Oefening"));
 
-    // The window keeps one printer for all its requests.
+    // The window keeps one printer for all its requests, made with the sheet's margins.
     QPrinter printer(QPrinter::HighResolution);
+    ZetStandaardMarges(printer);
     Ons(printer, ons); // warms fonts and caches for both sides
     Basis(tekst1, tekst2, basis);
     for (int i = 0; i < paren; ++i) {

@@ -14,6 +14,7 @@ TWedstrijd::TDeadline NuMonotoon(const TKlok& klok) {
 } // namespace
 
 void TWedstrijd::Start(const TKlok& klok, std::int32_t minuten) {
+    this->minuten = minuten;
     startMoment = klok.Nu();
     eindMoment = (startMoment * 1440 + minuten) / 1440;
     // 2^31 minutes are about 1.3e17 microseconds: far inside the 64-bit range.

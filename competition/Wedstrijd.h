@@ -36,12 +36,14 @@ public:
     std::chrono::milliseconds Resterend(const TKlok& klok) const;
 
     bool Loopt() const { return loopt; }
+    std::int32_t Minuten() const { return minuten; }   // as given at the start
     double StartMoment() const { return startMoment; } // local date-time as a day count
     double EindMoment() const { return eindMoment; }   // for showing only: clock changes move it
     TDeadline Deadline() const { return deadline; }    // the end that counts
 
 private:
     bool loopt = false;
+    std::int32_t minuten = 0;
     double startMoment = 0, eindMoment = 0;
     TDeadline deadline{};
 };

@@ -24,11 +24,21 @@ bool SysteemPrinterKeuze(QPrinter& printer, QWidget* ouder);
 
 // Clears the document and adds one paragraph a line. A carriage return inside a line is one
 // further line break in the same paragraph; tabs stay as they are. Times New Roman, 16 px.
-void VulPrintDocument(QTextDocument& doc, const std::vector<std::string>& lijnen);
+// Paragraph `ombreekbaar` (the title; -1 for none) does not widen the page: it wraps at the
+// width of the others, each further line under its first word.
+void VulPrintDocument(QTextDocument& doc, const std::vector<std::string>& lijnen,
+                      int ombreekbaar = -1);
 
-// Prints the document as one job with an empty job title, laid out as on a 96 dpi screen so
-// that 16 px comes out as 12 pt, with page breaks where the text does not fit and no page
-// numbers. False when the printer is not valid or the job could not be started.
+// Margins for a sheet that is to be punched and filed; the print dialog shows them and the
+// user's choice there wins.
+void ZetStandaardMarges(QPrinter& printer);
+
+// Prints the document as one job of one sheet with an empty job title, laid out as on a 96 dpi
+// screen so that 16 px comes out as 12 pt. No line wraps (but the one paragraph allowed to):
+// a page that does not fit the printable area is scaled down uniformly until it does, and
+// centred across. Trailing empty lines take no room, and a range of pages asked for in the print
+// dialog still prints the page. False when the printer is not valid or the job could not be
+// started.
 bool DrukDocument(QTextDocument& doc, QPrinter& printer);
 
 // The file beside `bestand` that takes the solutions page when the printer writes to a file:

@@ -37,6 +37,8 @@ public:
     void Vul(TOefenMaker& maker, const TInstellingen& s, std::uint64_t zaad);
 
     std::vector<std::string> Pagina(TBladSoort soort, std::string_view titel) const;
+    // The line of a page that holds the title.
+    static constexpr int TitelLijn = 1;
 
     // Record nr, 1 to 40.
     const TOpgaveRegel& Regel(int nr) const { return regels.at(static_cast<std::size_t>(nr - 1)); }

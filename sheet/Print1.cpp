@@ -1,5 +1,7 @@
 #include "Print1.h"
 
+#include "Opmaak.h"
+
 #include <QCheckBox>
 #include <QEvent>
 #include <QGuiApplication>
@@ -49,6 +51,8 @@ protected:
         optie.text += QChar(0x200E);
         p.drawControl(QStyle::CE_CheckBox, optie);
     }
+    // The whole rectangle reacts, not only the caption and the box.
+    bool hitButton(const QPoint& plek) const override { return rect().contains(plek); }
 };
 
 QFont Lettertype(const QString& naam, int pixels, bool vet = false) {
@@ -78,7 +82,7 @@ TPrintDialoog1::TPrintDialoog1(TPrintVerzoek& verzoek, QWidget* hoofdvenster)
     setFont(Lettertype(QStringLiteral("MS Sans Serif"), 11));
     setAutoFillBackground(true);
     ZetKleur(this, QPalette::Window, QColor(0x00, 0x80, 0x00));
-    setCursor(Qt::ForbiddenCursor);
+    setCursor(GeenNeerzetCursor());
 
     Panel1 = new TBevelPaneel(this, 5);
     Panel1->setObjectName(QStringLiteral("Panel1"));

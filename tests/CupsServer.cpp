@@ -51,6 +51,32 @@ QString CupsPdfUitvoer() {
     return uit;
 }
 
+// A copy of the cups-pdf PPD in `map` whose printable area leaves what an inkjet printer leaves:
+// 18 pt (6.35 mm) left and right, 36 pt (12.7 mm) at the top and the bottom. Its path, or empty.
+QString InktPpd(const QString& map) {
+    QFile bron(QStringLiteral("/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd"));
+    if (!bron.open(QIODevice::ReadOnly)) return {};
+    QString ppd = QString::fromLatin1(bron.readAll());
+    static const QRegularExpression vlak(
+        QStringLiteral("^(\\*ImageableArea [^:]+: \")0 0 ([0-9.]+) ([0-9.]+)\""),
+        QRegularExpression::MultilineOption);
+    QString uit;
+    qsizetype vanaf = 0;
+    for (auto m = vlak.globalMatch(ppd); m.hasNext();) {
+        const auto v = m.next();
+        uit += ppd.mid(vanaf, v.capturedStart() - vanaf) + v.captured(1) +
+               QStringLiteral("18 36 %1 %2\"")
+                   .arg(v.captured(2).toDouble() - 18)
+                   .arg(v.captured(3).toDouble() - 36);
+        vanaf = v.capturedEnd();
+    }
+    if (vanaf == 0) return {};
+    uit += ppd.mid(vanaf);
+    uit.replace(QStringLiteral("*NickName: \""), QStringLiteral("*NickName: \"Inkjet "));
+    const QString pad = map + QStringLiteral("/inkjet.ppd");
+    return Schrijf(pad, uit) ? pad : QString();
+}
+
 } // namespace
 
 TCupsServer::TCupsServer() : map(QDir::tempPath() + QStringLiteral("/quorbel-cups-XXXXXX")) {}
@@ -130,18 +156,31 @@ bool TCupsServer::Start(QString* fout) {
         return false;
     }
 
-    // pdftocairo keeps the fonts readable for pdftotext; the cups-pdf log stays quiet.
-    if (!Opdracht(QStringLiteral("lpadmin"),
-                  {QStringLiteral("-p"), Wachtrij(), QStringLiteral("-E"), QStringLiteral("-v"),
-                   QStringLiteral("cups-pdf:/"), QStringLiteral("-m"),
-                   QStringLiteral("lsb/usr/cups-pdf/CUPS-PDF_opt.ppd"), QStringLiteral("-o"),
-                   QStringLiteral("pdftops-renderer-default=pdftocairo"), QStringLiteral("-o"),
-                   QStringLiteral("LogType=1")},
-                  nullptr, fout)) {
+    const QString ppd = InktPpd(m);
+    if (ppd.isEmpty()) {
+        *fout = QStringLiteral("no cups-pdf PPD to copy");
         return false;
     }
+    if (!VoegWachtrijToe(
+            Wachtrij(), {QStringLiteral("-m"), QStringLiteral("lsb/usr/cups-pdf/CUPS-PDF_opt.ppd")},
+            fout) ||
+        !VoegWachtrijToe(InktWachtrij(), {QStringLiteral("-P"), ppd}, fout))
+        return false;
     qputenv("CUPS_SERVER", socket.toLocal8Bit());
     return true;
+}
+
+bool TCupsServer::VoegWachtrijToe(const QString& naam, const QStringList& stuurprogramma,
+                                  QString* fout) {
+    // pdftocairo keeps the fonts readable for pdftotext; the cups-pdf log stays quiet.
+    return Opdracht(QStringLiteral("lpadmin"),
+                    QStringList{QStringLiteral("-p"), naam, QStringLiteral("-E"),
+                                QStringLiteral("-v"), QStringLiteral("cups-pdf:/")} +
+                        stuurprogramma +
+                        QStringList{QStringLiteral("-o"),
+                                    QStringLiteral("pdftops-renderer-default=pdftocairo"),
+                                    QStringLiteral("-o"), QStringLiteral("LogType=1")},
+                    nullptr, fout);
 }
 
 void TCupsServer::Stop() {
@@ -202,10 +241,9 @@ bool TCupsServer::Opdracht(const QString& programma, const QStringList& argument
 QList<int> TCupsServer::LeesTaken(const QString& welke) {
     QString uitvoer;
     if (!cupsd || !Opdracht(QStringLiteral("lpstat"),
-                            {QStringLiteral("-W"), welke, QStringLiteral("-o"), Wachtrij()},
-                            &uitvoer, nullptr))
+                            {QStringLiteral("-W"), welke, QStringLiteral("-o")}, &uitvoer, nullptr))
         return {};
-    static const QRegularExpression taak(QStringLiteral("^PDF-(\\d+)\\s"),
+    static const QRegularExpression taak(QStringLiteral("^[A-Za-z]+-(\\d+)\\s"),
                                          QRegularExpression::MultilineOption);
     QList<int> uit;
     for (auto m = taak.globalMatch(uitvoer); m.hasNext();)

@@ -1,7 +1,8 @@
 #pragma once
 // A print server of the test's own: cupsd with its configuration, spool and logs in a temporary
-// folder, reached through CUPS_SERVER, with one cups-pdf queue. Stopped when the object goes,
-// and by the kernel should the test process die first.
+// folder, reached through CUPS_SERVER, with two cups-pdf queues: one that prints to the edge of
+// the paper and one with the printable area of a common inkjet printer. Stopped when the object
+// goes, and by the kernel should the test process die first.
 
 #include <QList>
 #include <QProcessEnvironment>
@@ -29,6 +30,8 @@ public:
     void Stop();
 
     static QString Wachtrij() { return QStringLiteral("PDF"); }
+    // Leaves 6.35 mm left and right and 12.7 mm at the top and the bottom unprinted.
+    static QString InktWachtrij() { return QStringLiteral("Inkjet"); }
 
     // Job ids known to the server: all of them, or only the completed ones, ascending.
     QList<int> Taken();
@@ -46,6 +49,7 @@ public:
     QString Log() const;
 
 private:
+    bool VoegWachtrijToe(const QString& naam, const QStringList& stuurprogramma, QString* fout);
     bool Opdracht(const QString& programma, const QStringList& argumenten, QString* uitvoer,
                   QString* fout);
     QList<int> LeesTaken(const QString& welke);

@@ -3,6 +3,9 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 QString PdfToText(const QString& soort, const QString& pad) {
@@ -17,14 +20,60 @@ QString PdfToText(const QString& soort, const QString& pad) {
 
 QString PdfTekst(const QString& pad) { return PdfToText(QStringLiteral("-raw"), pad); }
 
+QList<TPdfWoord> PdfWoorden(const QString& pad) {
+    static const QRegularExpression vak(
+        QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" "
+                       "yMax=\"([0-9.]+)\">([^<]*)</word>"));
+    QString tekst = PdfToText(QStringLiteral("-bbox"), pad);
+    tekst = tekst.left(tekst.indexOf(QStringLiteral("</page>")));
+    QList<TPdfWoord> woorden;
+    for (auto m = vak.globalMatch(tekst); m.hasNext();) {
+        const auto w = m.next();
+        const QPointF linksBoven(w.captured(1).toDouble(), w.captured(2).toDouble());
+        const QPointF rechtsOnder(w.captured(3).toDouble(), w.captured(4).toDouble());
+        QString woord = w.captured(5);
+        woord.replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+            .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+            .replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+            .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+        woorden << TPdfWoord{woord, QRectF(linksBoven, rechtsOnder)};
+    }
+    return woorden;
+}
+
 double WoordHoogte(const QString& pad, const QString& woord) {
-    const QRegularExpression vak(QStringLiteral("yMin=\"([0-9.]+)\"[^>]*yMax=\"([0-9.]+)\">%1<")
-                                     .arg(QRegularExpression::escape(woord)));
-    const auto m = vak.match(PdfToText(QStringLiteral("-bbox"), pad));
-    return m.hasMatch() ? m.captured(2).toDouble() - m.captured(1).toDouble() : -1;
+    for (const auto& w : PdfWoorden(pad))
+        if (w.Tekst == woord) return w.Vak.height();
+    return -1;
 }
 
 int PdfPaginas(const QString& tekst) { return int(tekst.count(u'\f')); }
+
+namespace {
+
+QString PdfInfo(const QString& pad, const QString& veld) {
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {pad});
+    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return {};
+    const QRegularExpression regel(QStringLiteral("^%1:\\s*(.*)$").arg(veld),
+                                   QRegularExpression::MultilineOption);
+    return regel.match(QString::fromUtf8(p.readAllStandardOutput())).captured(1);
+}
+
+} // namespace
+
+int PdfBladen(const QString& pad) {
+    bool ok = false;
+    const int bladen = PdfInfo(pad, QStringLiteral("Pages")).toInt(&ok);
+    return ok ? bladen : -1;
+}
+
+QSizeF PdfPapier(const QString& pad) {
+    static const QRegularExpression maat(QStringLiteral("^([0-9.]+) x ([0-9.]+) pts"));
+    const auto m = maat.match(PdfInfo(pad, QStringLiteral("Page size")));
+    return m.hasMatch() ? QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()) : QSizeF();
+}
 
 QList<TGelezenOefening> GelezenOefeningen(const QString& tekst) {
     // Each printed line holds record i on the left and record i + 20 on the right.
@@ -43,17 +92,37 @@ QList<TGelezenOefening> GelezenOefeningen(const QString& tekst) {
 
 namespace {
 
-QString ControleerKop(const QString& tekst, const QString& titel) {
+QString ControleerKop(const QString& tekst, const QString& titel, const QString& kopEinde) {
     if (PdfPaginas(tekst) != 1)
         return QStringLiteral("%1 pages instead of 1").arg(PdfPaginas(tekst));
-    if (!tekst.startsWith(titel + u'\n')) return QStringLiteral("title missing");
+    // A long title may wrap; its words come back in order.
+    const auto einde = tekst.indexOf(u'\n' + kopEinde);
+    static const QRegularExpression wit(QStringLiteral("\\s+"));
+    if (einde < 0 || QString(tekst.left(einde)).remove(wit) != QString(titel).remove(wit))
+        return QStringLiteral("title missing");
+    // Nothing wrapped: an exercise line holds both columns, a spacer line its bar alone, a rule
+    // its 91 underscores.
+    static const QRegularExpression oefening(QStringLiteral("[-+]?\\d+ x [-+]?\\d+ = \\S+"));
+    int spatieLijnen = 0, strepen = 0;
+    for (const auto& lijn : tekst.mid(einde).split(u'\n')) {
+        int kolommen = 0;
+        for (auto m = oefening.globalMatch(lijn); m.hasNext(); m.next())
+            ++kolommen;
+        if (kolommen != 0 && (kolommen != 2 || !lijn.contains(QStringLiteral(" | "))))
+            return QStringLiteral("exercise line not whole: ") + lijn;
+        spatieLijnen += lijn == QStringLiteral("|");
+        strepen += lijn == QString(91, u'_');
+    }
+    if (spatieLijnen != 18 || strepen != 3)
+        return QStringLiteral("%1 spacer lines and %2 rules whole").arg(spatieLijnen).arg(strepen);
     return {};
 }
 
 } // namespace
 
 QString ControleerOefenblad(const QString& tekst, const QString& titel) {
-    if (auto fout = ControleerKop(tekst, titel); !fout.isEmpty()) return fout;
+    if (auto fout = ControleerKop(tekst, titel, QStringLiteral("Naam :")); !fout.isEmpty())
+        return fout;
     static const QRegularExpression naam(QStringLiteral("^Naam :((?: \\.)+)$"),
                                          QRegularExpression::MultilineOption);
     const auto m = naam.match(tekst);
@@ -70,9 +139,8 @@ QString ControleerOefenblad(const QString& tekst, const QString& titel) {
 
 QString ControleerOplossingen(const QString& tekst, const QString& titel,
                               const QList<TGelezenOefening>& oefeningen) {
-    if (auto fout = ControleerKop(tekst, titel); !fout.isEmpty()) return fout;
-    if (!tekst.contains(QStringLiteral("\nOplossingen.")))
-        return QStringLiteral("solutions header missing");
+    if (auto fout = ControleerKop(tekst, titel, QStringLiteral("Oplossingen.")); !fout.isEmpty())
+        return fout;
     if (tekst.contains(QStringLiteral("Naam")) || tekst.contains(QStringLiteral("Punten")))
         return QStringLiteral("name or points line on the solutions page");
     const auto gelezen = GelezenOefeningen(tekst);
@@ -90,5 +158,95 @@ QString ControleerOplossingen(const QString& tekst, const QString& titel,
                 .arg(i + 1)
                 .arg(g.Vermenigvuldiger, g.Tafel, g.Antwoord);
     }
+    return {};
+}
+
+namespace {
+
+// In reading order: line by line from the top, each from the left.
+QList<TPdfWoord> OpVolgorde(QList<TPdfWoord> woorden) {
+    std::sort(woorden.begin(), woorden.end(), [](const TPdfWoord& a, const TPdfWoord& b) {
+        return std::pair(qRound(a.Vak.top()), a.Vak.left()) <
+               std::pair(qRound(b.Vak.top()), b.Vak.left());
+    });
+    return woorden;
+}
+
+} // namespace
+
+QList<TPdfWoord> WoordenOpPapier(const QString& pad, QSizeF papier, const QString& eerste) {
+    auto woorden = OpVolgorde(PdfWoorden(pad));
+    const QSizeF gelezen = PdfPapier(pad);
+    if (woorden.isEmpty() || qAbs(gelezen.width() - papier.height()) > 1 ||
+        qAbs(gelezen.height() - papier.width()) > 1 || papier.width() == papier.height())
+        return woorden;
+    // A printer prints across the paper turned a quarter: turn the words back, whichever way
+    // puts the first word first.
+    for (const bool linksom : {true, false}) {
+        auto gedraaid = woorden;
+        for (auto& w : gedraaid) {
+            const QRectF v = w.Vak;
+            w.Vak = linksom ? QRectF(papier.width() - v.bottom(), v.left(), v.height(), v.width())
+                            : QRectF(v.top(), papier.height() - v.right(), v.height(), v.width());
+        }
+        gedraaid = OpVolgorde(gedraaid);
+        if (gedraaid.first().Tekst == eerste) return gedraaid;
+    }
+    return woorden;
+}
+
+QString RegelsVan(const QList<TPdfWoord>& woorden) {
+    QString tekst;
+    for (qsizetype i = 0; i < woorden.size(); ++i) {
+        if (i > 0)
+            tekst += qAbs(woorden[i].Vak.top() - woorden[i - 1].Vak.top()) > 2 ? u'\n' : u' ';
+        tekst += woorden[i].Tekst;
+    }
+    return tekst + QStringLiteral("\n\f");
+}
+
+QString ControleerSchikking(const QString& pad, QSizeF papier, QMarginsF marges,
+                            const QString& titel) {
+    if (const int bladen = PdfBladen(pad); bladen != 1)
+        return QStringLiteral("%1 pages instead of 1").arg(bladen);
+    const QSizeF gelezen = PdfPapier(pad);
+    const auto gelijk = [](QSizeF a, QSizeF b) {
+        return qAbs(a.width() - b.width()) <= 1 && qAbs(a.height() - b.height()) <= 1;
+    };
+    if (!gelijk(gelezen, papier) && !gelijk(gelezen, papier.transposed()))
+        return QStringLiteral("paper %1 x %2").arg(gelezen.width()).arg(gelezen.height());
+
+    const QStringList titelWoorden = titel.split(u' ', Qt::SkipEmptyParts);
+    if (titelWoorden.isEmpty()) return QStringLiteral("no title");
+    const auto woorden = WoordenOpPapier(pad, papier, titelWoorden.first());
+    if (woorden.size() < 2) return QStringLiteral("no text");
+    QRectF inkt;
+    for (const auto& w : woorden)
+        inkt |= w.Vak;
+    const QString vak = QStringLiteral("ink from %1,%2 to %3,%4")
+                            .arg(inkt.left())
+                            .arg(inkt.top())
+                            .arg(inkt.right())
+                            .arg(inkt.bottom());
+    const double mm = 72 / 25.4;
+    const QRectF vlak = QRectF(QPointF(0, 0), papier)
+                            .adjusted(marges.left() * mm, marges.top() * mm, -marges.right() * mm,
+                                      -marges.bottom() * mm);
+    if (!vlak.adjusted(-0.5, -0.5, 0.5, 0.5).contains(inkt))
+        return vak + QStringLiteral(" outside the margins");
+    // The widest lines run from margin to margin, or leave equal room on either side.
+    if (qAbs((inkt.left() - vlak.left()) - (vlak.right() - inkt.right())) > 0.03 * papier.width())
+        return vak + QStringLiteral(" not centred");
+
+    // A line of 12 pt type is about 13.3 pt high; a smaller sheet is fine, a larger one is not.
+    const double hoogte = WoordHoogte(pad, QStringLiteral("x"));
+    if (hoogte <= 0 || hoogte > 14.2) return QStringLiteral("type %1 pt high").arg(hoogte);
+
+    if (woorden.first().Tekst != titelWoorden.first()) return QStringLiteral("title not first");
+    for (qsizetype i = 1; i < titelWoorden.size() && i < woorden.size(); ++i)
+        if (woorden[i].Vak.top() > woorden[i - 1].Vak.bottom() &&
+            qAbs(woorden[i].Vak.left() - woorden[0].Vak.left()) > 0.5)
+            return QStringLiteral("title line starting with \"%1\" not under the first")
+                .arg(woorden[i].Tekst);
     return {};
 }

@@ -2,6 +2,9 @@
 // Reading printed worksheets back from PDF files for the printing tests.
 
 #include <QList>
+#include <QMarginsF>
+#include <QRectF>
+#include <QSizeF>
 #include <QString>
 
 // The text of a PDF as `pdftotext -raw` gives it, pages separated by form feeds; empty when the
@@ -9,6 +12,26 @@
 QString PdfTekst(const QString& pad);
 
 int PdfPaginas(const QString& tekst);
+
+// The number of pages of a PDF file and the size of its first page in points, as pdfinfo
+// reports them; -1 and an empty size when the file cannot be read.
+int PdfBladen(const QString& pad);
+QSizeF PdfPapier(const QString& pad);
+
+// The printed words of the first page with their boxes, in points from the top left corner of
+// the paper, in reading order.
+struct TPdfWoord {
+    QString Tekst;
+    QRectF Vak;
+};
+QList<TPdfWoord> PdfWoorden(const QString& pad);
+
+// The words of a one-page PDF printed on `papier` (points), in reading order, with their boxes
+// as the page is read. A page that a printer put on its paper turned a quarter is turned back,
+// the way that puts the word `eerste` first.
+QList<TPdfWoord> WoordenOpPapier(const QString& pad, QSizeF papier, const QString& eerste);
+// Their text, line by line, as `pdftotext -raw` gives a page that is not turned.
+QString RegelsVan(const QList<TPdfWoord>& woorden);
 
 // The height in points of the first printed word that reads `woord` (about 1.1 times the font
 // size), or -1.
@@ -22,10 +45,17 @@ struct TGelezenOefening {
 // The exercises of a page in record order: the left column (records 1 to 20), then the right.
 QList<TGelezenOefening> GelezenOefeningen(const QString& tekst);
 
-// Checks of a printed page; each returns what is wrong, or an empty text.
-// The exercise page: one page with the title, the name line, forty exercises with their answer
-// points, and the points line.
+// Checks of a printed page; each returns what is wrong, or an empty text. Both want one page
+// that opens with the title (wrapped or not), and every line whole: each exercise line with its
+// two columns, the spacer lines with their bar, the rules.
+// The exercise page: the name line, forty exercises with their answer points, the points line.
 QString ControleerOefenblad(const QString& tekst, const QString& titel);
-// The solutions page: one page with the title, the given forty exercises and their products.
+// The solutions page: the given forty exercises and their products.
 QString ControleerOplossingen(const QString& tekst, const QString& titel,
                               const QList<TGelezenOefening>& oefeningen);
+
+// How a sheet lies on paper of `papier` (points) with at least `marges` (mm) around it: one
+// page of that paper, all ink inside the margins and centred across, type no larger than 12 pt,
+// and a title that wraps starts every line where its first starts.
+QString ControleerSchikking(const QString& pad, QSizeF papier, QMarginsF marges,
+                            const QString& titel);

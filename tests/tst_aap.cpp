@@ -221,6 +221,15 @@ QString TAap::Controleer() const {
                           .arg(naam, v->text(),
                                w.focusWidget() ? w.focusWidget()->objectName() : "nothing");
     }
+    // A field that is not being typed in shows what the sets are drawn with.
+    const TInstellingen geldend = w.LeesInstellingen();
+    for (const auto& [naam, tekst] : {std::pair{"MaxTerm1", geldend.MaxTafel},
+                                      std::pair{"MaxTerm2", geldend.MaxVermenigvuldiger}}) {
+        auto* v = Zoek<QLineEdit>(w, naam);
+        if (v != w.focusWidget() && v->text().toStdString() != tekst)
+            fouten << QStringLiteral("%1 shows \"%2\", in effect is \"%3\"")
+                          .arg(naam, v->text(), QString::fromStdString(tekst));
+    }
     int aangevinkt = 0;
     for (const char* naam : {"Positief", "Negatief", "PositiefNegatief"})
         aangevinkt += Zoek<QCheckBox>(w, naam)->isChecked();
@@ -242,6 +251,20 @@ QString TAap::Controleer() const {
         if (Tekst(w, "Reeksteller") != QString::number(s.ReeksNummer()))
             fouten << QStringLiteral("series number shows %1").arg(Tekst(w, "Reeksteller"));
     }
+
+    // The record of a competition is kept from START to RESET, and agrees with the results.
+    const TWedstrijdVerslag& verslag = w.Verslag();
+    const bool telt = Zoek(w, "KlokVenster")->isVisible() && !afgelopen;
+    if (verslag.Neemt() != telt)
+        fouten << QStringLiteral("the record %1 while the competition %2")
+                      .arg(verslag.Neemt() ? "records" : "does not record",
+                           telt ? "counts" : "does not");
+    if (afgelopen && Tekst(w, "Label49") != QString::number(verslag.Gemaakt()))
+        fouten << QStringLiteral("the record holds %1 attempted, the results %2")
+                      .arg(verslag.Gemaakt())
+                      .arg(Tekst(w, "Label49"));
+    if (!afgelopen && !telt && verslag.Gemaakt() != 0)
+        fouten << QStringLiteral("the record kept %1 rows after RESET").arg(verslag.Gemaakt());
 
     // VOLGENDE OEFENING only between a check and the next focus entry or new set.
     if (Zoek(w, "VolgendeOefening")->isVisible()) {

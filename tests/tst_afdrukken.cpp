@@ -1,6 +1,7 @@
 // Printing the worksheet to PDF files: the print document, the printed pages read back, page
 // breaks, failures, the second file for the solutions, and the print continuation.
 #include "Afdrukken.h"
+#include "BladSchikking.h"
 #include "Opmaak.h"
 #include "PdfLezen.h"
 
@@ -51,12 +52,16 @@ private slots:
     void paginas_data();
     void paginas();
     void paginaEinden();
+    void papier_data();
+    void papier();
+    void paginaBereik();
     void mislukt();
     void verzoek_data();
     void verzoek();
     void verzoekEenKeer();
     void verzoekMislukt();
     void systeemDialoog();
+    void dialoogHoudtMarges();
 
 private:
     QTemporaryDir map;
@@ -157,24 +162,131 @@ void TstAfdrukken::paginas() {
     QVERIFY2(hoogte > 12.5 && hoogte < 14.2, qPrintable(QString::number(hoogte)));
 }
 
-// More lines than a page holds go on to further pages, each line once, in order.
+// More lines than a page holds, and lines wider than it, stay on one sheet: the page is scaled
+// down, and each line comes back once, whole, in order.
 void TstAfdrukken::paginaEinden() {
     std::vector<std::string> lijnen;
     for (int i = 1; i <= 150; ++i)
-        lijnen.push_back("regel " + std::to_string(i));
+        lijnen.push_back("regel " + std::to_string(i) + (i % 50 ? "" : std::string(300, 'w')));
     QTextDocument doc;
     VulPrintDocument(doc, lijnen);
     QPrinter printer;
     const QString bestand = map.filePath(QStringLiteral("lang.pdf"));
     printer.setOutputFileName(bestand);
     QVERIFY(DrukDocument(doc, printer));
+    QCOMPARE(PdfBladen(bestand), 1);
     const auto tekst = PdfTekst(bestand);
-    QCOMPARE(PdfPaginas(tekst), 3);
     QStringList gelezen =
         tekst.split(QRegularExpression(QStringLiteral("[\n\f]+")), Qt::SkipEmptyParts);
     QCOMPARE(gelezen.size(), 150);
-    for (int i = 0; i < 150; ++i)
-        QCOMPARE(gelezen[i], QStringLiteral("regel %1").arg(i + 1));
+    for (int i = 1; i <= 150; ++i)
+        QCOMPARE(gelezen[i - 1],
+                 QStringLiteral("regel %1").arg(i) + (i % 50 ? QString() : QString(300, u'w')));
+}
+
+// Both jobs of a worksheet on every paper, orientation and margins: one sheet each, nothing
+// wrapped, the text unchanged, the ink inside the margins and centred across; a long title
+// wraps under itself.
+void TstAfdrukken::papier_data() {
+    QTest::addColumn<int>("papier");
+    QTest::addColumn<bool>("liggend");
+    QTest::addColumn<double>("marge"); // mm, chosen in the dialog; -1: the program's own
+    QTest::addColumn<QString>("titel");
+    QTest::addColumn<bool>("natuurlijk"); // fits at 12 pt
+    const int a4 = QPageSize::A4, letter = QPageSize::Letter;
+    const QString kort = QStringLiteral("Tafel van 7");
+    const QString lang = QStringLiteral("Herhaling: de tafels van één tot en met tien, "
+                                        "door elkaar, met negatieve getallen, voor de "
+                                        "leerlingen van het vierde leerjaar");
+    QString zeerLang;
+    for (int i = 1; i <= 60; ++i)
+        zeerLang += QStringLiteral("Oefening %1 van de reeks ").arg(i);
+    QTest::newRow("A4 portrait, own margins") << a4 << false << -1.0 << kort << false;
+    QTest::newRow("A4 portrait, no margins") << a4 << false << 0.0 << kort << true;
+    QTest::newRow("A4 portrait, 6.35 mm") << a4 << false << 6.35 << kort << false;
+    QTest::newRow("A4 portrait, 15 mm") << a4 << false << 15.0 << kort << false;
+    QTest::newRow("A4 landscape, own margins") << a4 << true << -1.0 << kort << false;
+    QTest::newRow("A4 landscape, no margins") << a4 << true << 0.0 << kort << false;
+    QTest::newRow("A4 landscape, 15 mm") << a4 << true << 15.0 << kort << false;
+    QTest::newRow("Letter portrait, own margins") << letter << false << -1.0 << kort << false;
+    QTest::newRow("Letter portrait, 6.35 mm") << letter << false << 6.35 << kort << false;
+    QTest::newRow("Letter landscape, 6.35 mm") << letter << true << 6.35 << kort << false;
+    QTest::newRow("Letter landscape, 15 mm") << letter << true << 15.0 << kort << false;
+    QTest::newRow("A4, long title") << a4 << false << 0.0 << lang << false;
+    QTest::newRow("Letter, very long title") << letter << false << -1.0 << zeerLang << false;
+}
+
+void TstAfdrukken::papier() {
+    QFETCH(int, papier);
+    QFETCH(bool, liggend);
+    QFETCH(double, marge);
+    QFETCH(QString, titel);
+    QFETCH(bool, natuurlijk);
+    QTemporaryDir uit;
+    const QString bestand = uit.filePath(QStringLiteral("blad.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    ZetStandaardMarges(printer);
+    // What the print dialog leaves on the printer.
+    const TPrinterKeuze keuze = [&](QPrinter& p) {
+        p.setOutputFileName(bestand);
+        p.setPageSize(QPageSize(QPageSize::PageSizeId(papier)));
+        p.setPageOrientation(liggend ? QPageLayout::Landscape : QPageLayout::Portrait);
+        if (marge >= 0) p.setPageMargins(QMarginsF(marge, marge, marge, marge));
+        return true;
+    };
+    TPrintVerzoek verzoek{titel.toStdString(), true, false, true};
+    TOefenMaker maker;
+    TInstellingen s;
+    s.MaxTafel = "-99999";
+    s.TekenModus = TTekenModus::tmPositiefNegatief;
+    TOpgaveBlad blad;
+    QTextDocument doc;
+    QCOMPARE(DrukVerzoek(verzoek, keuze, printer, maker, s, blad, doc), TDrukUitkomst::duGedrukt);
+
+    QSizeF maat = QPageSize(QPageSize::PageSizeId(papier)).size(QPageSize::Point);
+    if (liggend) maat.transpose();
+    // The program's own margins leave room to punch holes.
+    const double m = marge >= 0 ? marge : 12;
+    for (const QString& pdf : {bestand, OplossingenBestand(bestand)}) {
+        const auto schikking = ControleerSchikking(pdf, maat, QMarginsF(m, m, m, m), titel);
+        QVERIFY2(schikking.isEmpty(), qPrintable(schikking));
+        const auto tekst = PdfTekst(pdf);
+        const auto fout =
+            pdf == bestand
+                ? ControleerOefenblad(tekst, titel)
+                : ControleerOplossingen(tekst, titel, GelezenOefeningen(PdfTekst(bestand)));
+        QVERIFY2(fout.isEmpty(), qPrintable(fout + "\n" + tekst));
+        const auto gelezenRegels = GelezenOefeningen(tekst);
+        for (int nr = 1; nr <= 40; ++nr) {
+            QCOMPARE(gelezenRegels[nr - 1].Vermenigvuldiger.toStdString(),
+                     blad.Regel(nr).Vermenigvuldiger);
+            QCOMPARE(gelezenRegels[nr - 1].Tafel.toStdString(), blad.Regel(nr).Tafel);
+        }
+        // 12 pt where the sheet fits at its natural size.
+        if (natuurlijk) {
+            const double hoogte = WoordHoogte(pdf, QStringLiteral("x"));
+            QVERIFY2(hoogte > 12.5, qPrintable(QString::number(hoogte)));
+        }
+    }
+}
+
+// A range of pages asked for in the print dialog still prints the one page.
+void TstAfdrukken::paginaBereik() {
+    TOefenMaker maker;
+    TOpgaveBlad blad;
+    blad.Vul(maker, Klassiek7());
+    QTextDocument doc;
+    VulPrintDocument(doc, blad.Pagina(TBladSoort::bsOefeningen, "Bereik"), TOpgaveBlad::TitelLijn);
+    QPrinter printer;
+    const QString bestand = map.filePath(QStringLiteral("bereik.pdf"));
+    printer.setOutputFileName(bestand);
+    printer.setPrintRange(QPrinter::PageRange);
+    printer.setFromTo(2, 3);
+    QVERIFY(DrukDocument(doc, printer));
+    QCOMPARE(PdfBladen(bestand), 1);
+    const auto tekst = PdfTekst(bestand);
+    QVERIFY2(ControleerOefenblad(tekst, "Bereik").isEmpty(),
+             qPrintable(ControleerOefenblad(tekst, "Bereik") + "\n" + tekst));
 }
 
 // A printer that cannot print reports it; nothing is written.
@@ -186,8 +298,9 @@ void TstAfdrukken::mislukt() {
     QVERIFY(!DrukDocument(doc, onbereikbaar));
     QVERIFY(!QFileInfo::exists(map.filePath(QStringLiteral("geen"))));
 
+    // A print queue's name holds no blank, "/" or "#": no machine can have a queue of this name.
     QPrinter onbekend;
-    onbekend.setPrinterName(QStringLiteral("bestaat-niet"));
+    onbekend.setPrinterName(QStringLiteral("geen wachtrij/#"));
     onbekend.setOutputFileName(QString());
     QVERIFY(!DrukDocument(doc, onbekend));
 }
@@ -319,6 +432,23 @@ void TstAfdrukken::systeemDialoog() {
     });
     QVERIFY(!SysteemPrinterKeuze(printer, &ouder));
     QCOMPARE(getoond, &printer);
+}
+
+// Confirmed without a change, the system's print dialog keeps the sheet's margins.
+void TstAfdrukken::dialoogHoudtMarges() {
+    QPrinter printer(QPrinter::HighResolution);
+    ZetStandaardMarges(printer);
+    const QMarginsF marges = printer.pageLayout().margins(QPageLayout::Millimeter);
+    QVERIFY(marges.left() >= 12 && marges.top() >= 12 && marges.right() >= 12 &&
+            marges.bottom() >= 12);
+    QWidget ouder;
+    ouder.show();
+    QTimer::singleShot(0, [] {
+        if (auto* dialoog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget()))
+            dialoog->accept();
+    });
+    QVERIFY(SysteemPrinterKeuze(printer, &ouder));
+    QCOMPARE(printer.pageLayout().margins(QPageLayout::Millimeter), marges);
 }
 
 QTEST_MAIN(TstAfdrukken)

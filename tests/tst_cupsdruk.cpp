@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPrintEngine>
 #include <QPrinter>
 #include <QTest>
 #include <QTextDocument>
@@ -22,6 +23,8 @@ private slots:
     void cleanupTestCase();
     void afdrukken_data();
     void afdrukken();
+    void papier_data();
+    void papier();
 
 private:
     TCupsServer server;
@@ -105,6 +108,99 @@ void TstCupsDruk::afdrukken() {
     QVERIFY2(
         ControleerOplossingen(tekstOpl, "Werkblad tafels", gelezen).isEmpty(),
         qPrintable(ControleerOplossingen(tekstOpl, "Werkblad tafels", gelezen) + "\n" + tekstOpl));
+}
+
+// Both jobs through either queue, on every paper, orientation and margins, and with a range of
+// pages asked of the print server: one clean sheet each, never outside what the printer can
+// print.
+void TstCupsDruk::papier_data() {
+    QTest::addColumn<QString>("wachtrij");
+    QTest::addColumn<int>("papier");
+    QTest::addColumn<bool>("liggend");
+    QTest::addColumn<double>("marge"); // mm, chosen in the dialog; -1: the program's own
+    QTest::addColumn<QString>("titel");
+    QTest::addColumn<bool>("bereik");       // pages 2 to 3 asked for, as the dialog asks the server
+    QTest::addColumn<QMarginsF>("minimum"); // mm
+    const QString pdf = TCupsServer::Wachtrij(), inkt = TCupsServer::InktWachtrij();
+    const int a4 = QPageSize::A4, letter = QPageSize::Letter;
+    const QString kort = QStringLiteral("Tafel van -99999");
+    const QString lang = QStringLiteral("Herhaling: de tafels van één tot en met tien, door "
+                                        "elkaar, met negatieve getallen, voor de leerlingen van "
+                                        "het vierde leerjaar");
+    const QMarginsF eigen(12, 12, 12, 12), geen, inktVlak(6.35, 12.7, 6.35, 12.7),
+        rondom6(6.35, 6.35, 6.35, 6.35), rondom15(15, 15, 15, 15);
+    QTest::newRow("PDF, A4, own margins") << pdf << a4 << false << -1.0 << kort << false << eigen;
+    QTest::newRow("PDF, Letter landscape, no margins")
+        << pdf << letter << true << 0.0 << kort << false << geen;
+    QTest::newRow("inkjet, A4, own margins")
+        << inkt << a4 << false << -1.0 << kort << false << eigen;
+    QTest::newRow("inkjet, A4, its printable area")
+        << inkt << a4 << false << 0.0 << kort << false << inktVlak;
+    QTest::newRow("inkjet, A4 landscape, 6.35 mm")
+        << inkt << a4 << true << 6.35 << kort << false << rondom6;
+    QTest::newRow("inkjet, Letter, 15 mm")
+        << inkt << letter << false << 15.0 << kort << false << rondom15;
+    QTest::newRow("inkjet, Letter landscape, 15 mm, long title")
+        << inkt << letter << true << 15.0 << lang << false << rondom15;
+    QTest::newRow("inkjet, A4, long title, pages 2 to 3")
+        << inkt << a4 << false << 6.35 << lang << true << inktVlak;
+}
+
+void TstCupsDruk::papier() {
+    QFETCH(QString, wachtrij);
+    QFETCH(int, papier);
+    QFETCH(bool, liggend);
+    QFETCH(double, marge);
+    QFETCH(QString, titel);
+    QFETCH(bool, bereik);
+    QFETCH(QMarginsF, minimum);
+
+    QPrinter printer(QPrinter::HighResolution);
+    ZetStandaardMarges(printer);
+    // What the print dialog leaves on the printer.
+    const TPrinterKeuze keuze = [&](QPrinter& p) {
+        p.setPrinterName(wachtrij);
+        p.setPageSize(QPageSize(QPageSize::PageSizeId(papier)));
+        p.setPageOrientation(liggend ? QPageLayout::Landscape : QPageLayout::Portrait);
+        if (marge >= 0) p.setPageMargins(QMarginsF(marge, marge, marge, marge));
+        // The dialog hands a range of pages to the print server as one of its options.
+        if (bereik)
+            p.printEngine()->setProperty(
+                QPrintEngine::PrintEnginePropertyKey(0xfe00),
+                QStringList{QStringLiteral("page-ranges"), QStringLiteral("2-3")});
+        return p.isValid() && p.outputFormat() == QPrinter::NativeFormat;
+    };
+    TPrintVerzoek verzoek{titel.toStdString(), true, false, true};
+    TOefenMaker maker;
+    TInstellingen s;
+    s.MaxTafel = "-99999";
+    s.TekenModus = TTekenModus::tmPositiefNegatief;
+    TOpgaveBlad blad;
+    QTextDocument doc;
+    const auto voor = server.Taken();
+    QCOMPARE(DrukVerzoek(verzoek, keuze, printer, maker, s, blad, doc), TDrukUitkomst::duGedrukt);
+    QList<int> nieuw = server.Taken();
+    for (const int t : voor)
+        nieuw.removeAll(t);
+    QCOMPARE(nieuw.size(), 2);
+    QVERIFY2(server.WachtTotVoltooid(nieuw, 30000), qPrintable(server.Log()));
+
+    QSizeF maat = QPageSize(QPageSize::PageSizeId(papier)).size(QPageSize::Point);
+    if (liggend) maat.transpose();
+    QString oefenTekst;
+    for (const int taak : nieuw) {
+        const QString pdf = server.PdfVanTaak(taak);
+        QVERIFY2(!pdf.isEmpty(), qPrintable(server.Log()));
+        const auto schikking = ControleerSchikking(pdf, maat, minimum, titel);
+        QVERIFY2(schikking.isEmpty(), qPrintable(schikking));
+        // Read as laid out, since a printer turns a page printed across.
+        const auto tekst = RegelsVan(WoordenOpPapier(pdf, maat, titel.section(u' ', 0, 0)));
+        const auto fout = taak == nieuw[0]
+                              ? ControleerOefenblad(tekst, titel)
+                              : ControleerOplossingen(tekst, titel, GelezenOefeningen(oefenTekst));
+        QVERIFY2(fout.isEmpty(), qPrintable(fout + "\n" + tekst));
+        if (taak == nieuw[0]) oefenTekst = tekst;
+    }
 }
 
 QTEST_MAIN(TstCupsDruk)

@@ -2,7 +2,9 @@
 // order options, and a new series with a fresh set after every effective change.
 #include "Vensterhulp.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QSignalSpy>
 
 using namespace Hulp;
 
@@ -33,6 +35,8 @@ private slots:
     void ongeldigeInvoer();
     void veldZonderKlikBlijftGeldig();
     void tweemaalKlikkenBlijftGeldig();
+    void veldToontWatGeldt_data();
+    void veldToontWatGeldt();
     void timerMinuten_data();
     void timerMinuten();
     void tekensAlsEenKeuze();
@@ -42,6 +46,8 @@ private slots:
     void klassiekHerstartBijNieuweMaxTafel();
     void elkeWijzigingNieuweReeks_data();
     void elkeWijzigingNieuweReeks();
+    void vinkjeInHeelZijnVlak_data();
+    void vinkjeInHeelZijnVlak();
 };
 
 void TstInstellingen::maxTafelMetEnter() {
@@ -102,6 +108,12 @@ void TstInstellingen::ongeldigeInvoer_data() {
     QTest::newRow("minutes letters") << "TimerMinuten"
                                      << "x1"
                                      << "0" << false;
+    QTest::newRow("minutes empty, Enter") << "TimerMinuten"
+                                          << ""
+                                          << "0" << true;
+    QTest::newRow("minutes letters, Enter") << "TimerMinuten"
+                                            << "x1"
+                                            << "0" << true;
 }
 
 // A field that holds no valid integer gets its old text back, and nothing else happens.
@@ -113,6 +125,8 @@ void TstInstellingen::ongeldigeInvoer() {
     auto w = Start();
     VerdienPunten(*w);
     const QStringList oefeningen = Oefeningen(*w);
+    Klik(Zoek(*w, Rij(3, "Result")));
+    Typ(Zoek(*w, Rij(3, "Result")), "42");
     auto* v = Zoek(*w, veld);
     Klik(v);
     Typ(v, getypt);
@@ -121,6 +135,7 @@ void TstInstellingen::ongeldigeInvoer() {
     else
         Klik(Zoek(*w, Rij(5, "Result")));
     QCOMPARE(Tekst(*w, veld), oud);
+    QCOMPARE(Tekst(*w, Rij(3, "Result")), QStringLiteral("42")); // the pupil's answer is kept
     QCOMPARE(Tekst(*w, "Reeksteller"), QStringLiteral("2"));
     QCOMPARE(Oefeningen(*w), oefeningen);
     QVERIFY(!Zoek(*w, "Startknop")->isVisible());
@@ -153,6 +168,64 @@ void TstInstellingen::tweemaalKlikkenBlijftGeldig() {
     const QStringList oefeningen = Oefeningen(*w);
     Klik(Zoek(*w, Rij(2, "Result")));
     QCOMPARE(Oefeningen(*w), oefeningen); // the same text as before: no new set
+}
+
+void TstInstellingen::veldToontWatGeldt_data() {
+    QTest::addColumn<QString>("veld");
+    QTest::addColumn<QString>("eerst");  // typed after the first click
+    QTest::addColumn<QString>("daarna"); // typed after a second click into the same field
+    QTest::addColumn<QString>("geldt");  // what the field shows once left, and what is drawn
+    QTest::addColumn<bool>("nieuweReeks");
+    QTest::newRow("table, second click left empty") << "MaxTerm1"
+                                                    << "7"
+                                                    << ""
+                                                    << "10" << false;
+    QTest::newRow("table with blanks, second click left empty") << "MaxTerm1"
+                                                                << " 5 "
+                                                                << ""
+                                                                << "10" << false;
+    QTest::newRow("table, second entry with blanks") << "MaxTerm1"
+                                                     << "3"
+                                                     << " 5 "
+                                                     << "5" << true;
+    QTest::newRow("multiplier, second click left empty") << "MaxTerm2"
+                                                         << "12"
+                                                         << ""
+                                                         << "10" << false;
+    QTest::newRow("multiplier, second entry") << "MaxTerm2"
+                                              << "12"
+                                              << "7"
+                                              << "7" << true;
+}
+
+// Whatever the path, a field that has been left shows what is in effect, and what is in effect
+// is what the sets are drawn with, now and in the next set of the series.
+void TstInstellingen::veldToontWatGeldt() {
+    QFETCH(QString, veld);
+    QFETCH(QString, eerst);
+    QFETCH(QString, daarna);
+    QFETCH(QString, geldt);
+    QFETCH(bool, nieuweReeks);
+    auto w = Start();
+    // Classic order shows the highest table as its text; a fixed multiplier shows the highest
+    // multiplier in every row.
+    const bool tafel = veld == "MaxTerm1";
+    Klik(Vak(*w, tafel ? "KlassiekTafelen" : "VariabeleVermenigvuldiger"));
+    VerdienPunten(*w);
+    auto* v = Zoek(*w, veld);
+    Klik(v);
+    Typ(v, eerst);
+    Klik(v);
+    Typ(v, daarna);
+    Klik(Zoek(*w, Rij(4, "Result")));
+    QCOMPARE(Tekst(*w, veld), geldt);
+    QCOMPARE(IsNieuweReeks(*w), nieuweReeks);
+    for (int ronde = 0; ronde < 2; ++ronde) {
+        for (int k = 1; k <= 10; ++k)
+            QCOMPARE(Tekst(*w, Rij(k, tafel ? "Term2" : "Term1")), geldt);
+        Klik(Zoek(*w, "Kontroleer"));
+        Klik(Zoek(*w, "VolgendeOefening"));
+    }
 }
 
 void TstInstellingen::timerMinuten_data() {
@@ -297,6 +370,31 @@ void TstInstellingen::elkeWijzigingNieuweReeks() {
     QCOMPARE(Tekst(*w, Rij(3, "Result")), QString());
     QVERIFY(!Zoek(*w, "VolgendeOefening")->isVisible());
     QCOMPARE(QApplication::focusWidget(), Zoek(*w, Rij(1, "Result")));
+}
+
+void TstInstellingen::vinkjeInHeelZijnVlak_data() {
+    QTest::addColumn<QString>("vak");
+    QTest::addColumn<bool>("links"); // the left edge, or else the right edge
+    for (const char* vak : {"Positief", "Negatief", "PositiefNegatief", "KlassiekTafelen",
+                            "VariabeleVermenigvuldiger", "OnderliggendeTafels"}) {
+        QTest::addRow("%s, left edge", vak) << vak << true;
+        QTest::addRow("%s, right edge", vak) << vak << false;
+    }
+}
+
+// A click anywhere inside a check box's rectangle changes it, at the far side of its caption as
+// well; and that rectangle is where accessibility places it.
+void TstInstellingen::vinkjeInHeelZijnVlak() {
+    QFETCH(QString, vak);
+    QFETCH(bool, links);
+    auto w = Start();
+    auto* v = Zoek<QCheckBox>(*w, vak);
+    QSignalSpy gewijzigd(v, &QCheckBox::toggled);
+    QTest::mouseClick(v, Qt::LeftButton, {}, QPoint(links ? 0 : v->width() - 1, v->height() / 2));
+    QVERIFY(gewijzigd.count() > 0);
+    QAccessibleInterface* toegang = QAccessible::queryAccessibleInterface(v);
+    QVERIFY(toegang);
+    QCOMPARE(toegang->rect(), QRect(v->mapToGlobal(QPoint(0, 0)), v->size()));
 }
 
 QTEST_MAIN(TstInstellingen)

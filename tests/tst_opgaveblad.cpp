@@ -160,6 +160,9 @@ void TstOpgaveBlad::klassiekePagina() {
     QCOMPARE(pagina[4].size(), std::size_t(95));
     QCOMPARE(pagina[25].size(), std::size_t(97));
     QCOMPARE(pagina[2].size(), std::size_t(soort == int(TBladSoort::bsOefeningen) ? 180 : 17));
+    // Printing lets the title's line wrap, and only that line.
+    QCOMPARE(pagina[TOpgaveBlad::TitelLijn],
+             std::string("    Tafel van 7 \xe2\x80\x93 \xc3\xa9\xc3\xa9n\r\r"));
 }
 
 // L = 7 x 8 and R = 10 x 8 on the solutions page.

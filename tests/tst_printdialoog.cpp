@@ -128,13 +128,19 @@ void TstPrintDialoog::venster() {
     QCOMPARE(dialoog->palette().color(QPalette::Window), QColor(0, 128, 0));
     QCOMPARE(dialoog->font().family(), QStringLiteral("MS Sans Serif"));
     QCOMPARE(dialoog->font().pixelSize(), 11);
-    QCOMPARE(dialoog->cursor().shape(), Qt::ForbiddenCursor);
+    QCOMPARE(dialoog->cursor().shape(), Qt::BitmapCursor); // no-drop, a picture of our own
     QCOMPARE(Zoek<QWidget>(dialoog, "Panel1")->cursor().shape(), Qt::ArrowCursor);
     const auto* label = Zoek<QLabel>(dialoog, "Label1");
     QVERIFY(label->font().underline());
     QVERIFY(!Zoek<QCheckBox>(dialoog, "CheckBox1")->isChecked());
     // The caption lies left of the box.
     QCOMPARE(Zoek<QCheckBox>(dialoog, "CheckBox1")->layoutDirection(), Qt::RightToLeft);
+    // Its whole rectangle takes a click: the far left of the caption as the far right.
+    auto* vak = Zoek<QCheckBox>(dialoog, "CheckBox1");
+    QTest::mouseClick(vak, Qt::LeftButton, {}, QPoint(0, vak->height() / 2));
+    QVERIFY(vak->isChecked());
+    QTest::mouseClick(vak, Qt::LeftButton, {}, QPoint(vak->width() - 1, vak->height() / 2));
+    QVERIFY(!vak->isChecked());
     QVERIFY(Zoek<QPushButton>(dialoog, "OKKnop")->isDefault());
     for (const char* knop : {"OKKnop", "CancelKnop"}) {
         const QImage plaatje = Zoek<QPushButton>(dialoog, knop)->icon().pixmap(16).toImage();

@@ -1,5 +1,6 @@
 // The printer picture of the real main window: the print dialog, the main window locked while it
 // is open, its activation on return, and the worksheet printed to PDF files through the seam.
+#include "Gebeurtenissen.h"
 #include "PdfLezen.h"
 #include "Print1.h"
 #include "Vensterhulp.h"
@@ -20,6 +21,13 @@ TPrintDialoog1* Dialoog() {
     return nullptr;
 }
 
+// The window's event adapter, which keeps track of our own windows.
+const TGebeurtenissen* Adapter(const TForm1& w) {
+    for (QObject* o : w.children())
+        if (auto* g = dynamic_cast<const TGebeurtenissen*>(o)) return g;
+    qFatal("the window has no event adapter");
+}
+
 } // namespace
 
 class TstPrintVenster : public QObject {
@@ -30,7 +38,11 @@ private slots:
     void afdrukken();
     void hoofdvensterOpSlot();
     void eenVerzoekDruktEenmaal();
+    void verzoekOverleeftAnderProgramma_data();
+    void verzoekOverleeftAnderProgramma();
     void elkeKeerDeStandaarden();
+    void veldVerlatenVoorDeDialoog_data();
+    void veldVerlatenVoorDeDialoog();
 
 private:
     // Opens the print dialog with the printer picture; null when it did not appear.
@@ -86,6 +98,7 @@ void TstPrintVenster::afdrukken() {
     QVERIFY(d);
     auto* titel = d->findChild<QLineEdit*>("Edit1");
     QCOMPARE(titel->text(), QStringLiteral("Oefening"));
+    QCOMPARE(Adapter(*w)->OpenEigenVensters(), 1);
     titel->selectAll();
     Typ(titel, "Tafel van 7");
     if (oplossingen) Klik(d->findChild<QCheckBox*>("CheckBox1"));
@@ -94,6 +107,7 @@ void TstPrintVenster::afdrukken() {
 
     // Back in the main window: a fresh set, the series kept, and the request printed once.
     QVERIFY(w->isEnabled());
+    QCOMPARE(Adapter(*w)->OpenEigenVensters(), 0); // a closed dialog is forgotten
     QCOMPARE(sets.count(), 1);
     QCOMPARE(Tekst(*w, "Reeksteller"), QStringLiteral("2"));
     QCOMPARE(Tekst(*w, "Label6"), QStringLiteral("4"));
@@ -143,6 +157,30 @@ void TstPrintVenster::eenVerzoekDruktEenmaal() {
     QCOMPARE(sets.count(), 0); // back from another program: no new set either
 }
 
+void TstPrintVenster::verzoekOverleeftAnderProgramma_data() {
+    QTest::addColumn<bool>("voorOK"); // the other program takes the focus before OK, or after it
+    QTest::newRow("other program, then OK") << true;
+    QTest::newRow("OK, then other program") << false;
+}
+
+// The pupil switches to another program around OK: the worksheet is still printed, once.
+void TstPrintVenster::verzoekOverleeftAnderProgramma() {
+    QFETCH(bool, voorOK);
+    auto w = Start();
+    TPrintDialoog1* d = OpenDialoog(*w);
+    QVERIFY(d);
+    if (voorOK) AnderProgramma();
+    QTest::keyClick(d->findChild<QLineEdit*>("Edit1"), Qt::Key_Return);
+    if (!voorOK) AnderProgramma();
+    TerugNaar(*w);
+    QTRY_VERIFY(w->isActiveWindow());
+    QCOMPARE(gevraagd, 1);
+    QVERIFY(QFileInfo::exists(bestand));
+    AnderProgramma();
+    TerugNaar(*w);
+    QCOMPARE(gevraagd, 1);
+}
+
 void TstPrintVenster::elkeKeerDeStandaarden() {
     auto w = Start();
     TPrintDialoog1* d = OpenDialoog(*w);
@@ -157,6 +195,46 @@ void TstPrintVenster::elkeKeerDeStandaarden() {
     QVERIFY(!d->findChild<QCheckBox*>("CheckBox1")->isChecked());
     QTest::keyClick(d->findChild<QLineEdit*>("Edit1"), Qt::Key_Escape);
     QTRY_VERIFY(w->isActiveWindow());
+}
+
+void TstPrintVenster::veldVerlatenVoorDeDialoog_data() {
+    QTest::addColumn<QString>("getypt"); // into Max. tafel after the click that empties it
+    QTest::addColumn<bool>("anderProgramma");
+    QTest::addColumn<QString>("daarna");
+    QTest::addColumn<QString>("reeks");
+    QTest::newRow("emptied, window active") << "" << false << "10"
+                                            << "2";
+    QTest::newRow("emptied, another program active") << "" << true << "10"
+                                                     << "2";
+    QTest::newRow("new value, window active") << "7" << false << "7"
+                                              << "1";
+    QTest::newRow("new value, another program active") << "7" << true << "7"
+                                                       << "1";
+}
+
+// The settings field holding the focus is left when the dialog locks the main window, also when
+// the window was not active then: it gets its text back or starts a new series.
+void TstPrintVenster::veldVerlatenVoorDeDialoog() {
+    QFETCH(QString, getypt);
+    QFETCH(bool, anderProgramma);
+    QFETCH(QString, daarna);
+    QFETCH(QString, reeks);
+    auto w = Start();
+    Klik(Zoek(*w, "Kontroleer"));
+    Klik(Zoek(*w, "VolgendeOefening"));
+    auto* veld = Zoek<QLineEdit>(*w, "MaxTerm1");
+    Klik(veld);
+    Typ(veld, getypt);
+    if (anderProgramma) AnderProgramma();
+    TPrintDialoog1* d = OpenDialoog(*w);
+    QVERIFY(d);
+    QCOMPARE(veld->text(), daarna);
+    QCOMPARE(Tekst(*w, "Reeksteller"), reeks);
+    QTest::keyClick(d->findChild<QLineEdit*>("Edit1"), Qt::Key_Escape);
+    QTRY_VERIFY(w->isActiveWindow());
+    QCOMPARE(veld->text(), daarna);
+    QCOMPARE(Tekst(*w, "Reeksteller"), reeks);
+    QCOMPARE(QApplication::focusWidget(), Zoek(*w, Rij(1, "Result")));
 }
 
 QTEST_MAIN(TstPrintVenster)

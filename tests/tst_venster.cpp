@@ -27,8 +27,13 @@ private slots:
     void stopBeeldSluit();
     void infoVlakToontVolleTeksten();
     void pictogrammenZijnGetekend();
+    void programmaIcoonIsGeenSluitknop();
     void paneelDeelsHertekend_data();
     void paneelDeelsHertekend();
+    void bevelBreedte_data();
+    void bevelBreedte();
+    void muiswijzers_data();
+    void muiswijzers();
 };
 
 void TstVenster::opstart() {
@@ -357,6 +362,32 @@ void TstVenster::pictogrammenZijnGetekend() {
     QVERIFY(getekend(Zoek<QPushButton>(*w, "OKKnop")->icon(), 18));
 }
 
+// The program's icon, in the window's title bar and twice in the window, is one a pupil does not
+// take for a close button: no signal red anywhere in it.
+void TstVenster::programmaIcoonIsGeenSluitknop() {
+    auto w = Start();
+    QList<QImage> beelden{w->windowIcon().pixmap(64).toImage()};
+    for (const char* naam : {"Image1", "Image2"}) {
+        QWidget* beeld = Zoek(*w, naam);
+        QPixmap p(beeld->size());
+        p.fill(Qt::white);
+        beeld->render(&p);
+        beelden << p.toImage();
+    }
+    for (const QImage& beeld : beelden) {
+        int rood = 0, getekend = 0;
+        for (int y = 0; y < beeld.height(); ++y)
+            for (int x = 0; x < beeld.width(); ++x) {
+                const QColor c = beeld.pixelColor(x, y);
+                if (c.alpha() < 128) continue;
+                ++getekend;
+                if (c.red() > 150 && c.green() < 90 && c.blue() < 90) ++rood;
+            }
+        QVERIFY(getekend > beeld.width() * beeld.height() / 2);
+        QCOMPARE(rood, 0);
+    }
+}
+
 // A panel repainted in part shows there exactly what a whole repaint shows: border and bevel
 // where the part reaches them, the plain background inside them.
 void TstVenster::paneelDeelsHertekend_data() {
@@ -384,6 +415,107 @@ void TstVenster::paneelDeelsHertekend() {
     gedeeltelijk.fill(Qt::magenta);
     paneel->render(&gedeeltelijk, deel.topLeft(), QRegion(deel));
     QCOMPARE(gedeeltelijk.copy(deel).toImage(), heel.copy(deel).toImage());
+}
+
+void TstVenster::bevelBreedte_data() {
+    QTest::addColumn<QString>("naam");
+    QTest::addColumn<int>("buiten"); // single border and inner border before the bevel
+    QTest::addColumn<int>("breedte");
+    QTest::addColumn<bool>("verlaagd");
+    QTest::newRow("exercise area, raised 5") << "Panel1" << 1 << 5 << false;
+    QTest::newRow("score panel, lowered 5 inside 5") << "Panel2" << 1 + 5 << 5 << true;
+    QTest::newRow("results panel, lowered 3 inside 3") << "Panel3" << 3 << 3 << true;
+}
+
+// The bevel is as wide as given, on all four sides: light over dark when raised, dark over
+// light when lowered, the background right inside it.
+void TstVenster::bevelBreedte() {
+    QFETCH(QString, naam);
+    QFETCH(int, buiten);
+    QFETCH(int, breedte);
+    QFETCH(bool, verlaagd);
+    auto w = Start();
+    QWidget* paneel = Zoek(*w, naam);
+    QPixmap beeld(paneel->size());
+    paneel->render(&beeld);
+    const QImage b = beeld.toImage();
+    const QColor achtergrond = paneel->palette().color(QPalette::Window);
+    const int mx = b.width() / 2, my = b.height() / 2, r = b.width() - 1, o = b.height() - 1;
+    // The pixel at depth d from the left, top, right and bottom edges.
+    auto links = [&](int d) { return b.pixelColor(d, my); };
+    auto boven = [&](int d) { return b.pixelColor(mx, d); };
+    auto rechts = [&](int d) { return b.pixelColor(r - d, my); };
+    auto onder = [&](int d) { return b.pixelColor(mx, o - d); };
+    const QColor licht = links(buiten), donker = rechts(buiten);
+    QVERIFY2(verlaagd ? licht.lightness() < donker.lightness()
+                      : licht.lightness() > donker.lightness(),
+             "the bevel's shades are the wrong way round");
+    for (int d = buiten; d < buiten + breedte; ++d) {
+        QCOMPARE(links(d), licht);
+        QCOMPARE(boven(d), licht);
+        QCOMPARE(rechts(d), donker);
+        QCOMPARE(onder(d), donker);
+    }
+    const int binnen = buiten + breedte;
+    QCOMPARE(links(binnen), achtergrond);
+    QCOMPARE(boven(binnen), achtergrond);
+    QCOMPARE(rechts(binnen), achtergrond);
+    QCOMPARE(onder(binnen), achtergrond);
+}
+
+void TstVenster::muiswijzers_data() {
+    QTest::addColumn<QString>("naam");
+    QTest::addColumn<QString>("wijzer");
+    const char *geenNeerzet = "no-drop", *onbeschikbaar = "unavailable", *pijl = "arrow";
+    const struct {
+        const char *naam, *wijzer;
+    } rijen[] = {
+        {"Form1", geenNeerzet},
+        {"Instellingen", geenNeerzet},
+        {"Groep1", geenNeerzet},
+        {"Label1", geenNeerzet},
+        {"Panel1", geenNeerzet},
+        {"Oef3Term1", geenNeerzet},
+        {"Panel2", geenNeerzet},
+        {"Label6", geenNeerzet},
+        {"Reeksteller", geenNeerzet},
+        {"Help", geenNeerzet},
+        {"Panel3", onbeschikbaar},
+        {"Label48", onbeschikbaar},
+        {"KlokVenster", onbeschikbaar},
+        {"Oef3Result", pijl},
+        {"MaxTerm1", pijl},
+        {"Image1", pijl},
+        {"Kontroleer", pijl},
+        {"KlassiekTafelen", pijl},
+        {"Info", pijl},
+    };
+    for (const auto& r : rijen)
+        QTest::newRow(r.naam) << r.naam << r.wijzer;
+}
+
+// The pointer over each kind of area: no-drop over the background, the panels, the help box and
+// their labels; unavailable over the results and the clock; the arrow over what takes input.
+void TstVenster::muiswijzers() {
+    QFETCH(QString, naam);
+    QFETCH(QString, wijzer);
+    auto w = Start();
+    QWidget* besturing = naam == w->objectName() ? w.get() : Zoek(*w, naam);
+    if (auto* vak = qobject_cast<QTextEdit*>(besturing)) besturing = vak->viewport();
+    const QCursor c = besturing->cursor();
+    if (wijzer == "no-drop") {
+        // Our own picture: an arrow, hot at its tip, with a mark of its own beside it.
+        QCOMPARE(c.shape(), Qt::BitmapCursor);
+        QCOMPARE(c.hotSpot(), QPoint(1, 1));
+        const QImage beeld = c.pixmap().toImage();
+        QVERIFY(!beeld.isNull());
+        QCOMPARE(beeld.pixelColor(1, 1).alpha(), 255);
+        QCOMPARE(beeld.pixelColor(20, 22).alpha(), 255);
+        QCOMPARE(beeld.pixelColor(31, 0).alpha(), 0);
+        QCOMPARE(c.pixmap().cacheKey(), w->cursor().pixmap().cacheKey());
+    } else {
+        QCOMPARE(c.shape(), wijzer == "unavailable" ? Qt::ForbiddenCursor : Qt::ArrowCursor);
+    }
 }
 
 QTEST_MAIN(TstVenster)

@@ -3,7 +3,9 @@
 #include "KlokTekst.h"
 #include "Vensterhulp.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QDir>
 #include <QTimer>
 
 #include <chrono>
@@ -69,6 +71,73 @@ void VerifieerAfgesloten(const TForm1& w) {
     QVERIFY(!w.Wedstrijd().Loopt());
 }
 
+// Classic order from START: the sets are 0 x 10 to 9 x 10, then 10 x 10 to 19 x 10, and so on.
+std::unique_ptr<TForm1> StartKlassiek(TTestKlok& klok, int minuten) {
+    auto w = Start();
+    w->ZetKlok(klok);
+    Klik(Zoek(*w, "KlassiekTafelen"));
+    ZetMinuten(*w, QString::number(minuten));
+    Klik(Zoek(*w, "Startknop"));
+    return w;
+}
+
+// Plays sets written as VulIn patterns: "|" between sets (VOLGENDE OEFENING), "/" between checks
+// of one set. Each set but the last takes 20 s; the last one is judged when time is up.
+void Speel(TForm1& w, TTestKlok& klok, int minuten, const QString& verloop) {
+    const QStringList sets = verloop.split(QLatin1Char('|'));
+    for (qsizetype s = 0; s < sets.size(); ++s) {
+        const QStringList controles = sets[s].split(QLatin1Char('/'));
+        for (qsizetype c = 0; c < controles.size(); ++c) {
+            VulIn(w, controles[c]);
+            if (s + 1 < sets.size() || c + 1 < controles.size()) Klik(Zoek(w, "Kontroleer"));
+        }
+        if (s + 1 < sets.size()) {
+            Klik(Zoek(w, "VolgendeOefening"));
+            Tik(w, klok, 20s);
+        }
+    }
+    // The last second ticks away, then time is up.
+    Tik(w, klok, std::chrono::minutes(minuten) - (sets.size() - 1) * 20s);
+    Tik(w, klok, 1ms);
+}
+
+QString Naam(const TForm1& w, const char* besturing) {
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(Zoek(w, besturing));
+    return a ? a->text(QAccessible::Name) : QStringLiteral("<none>");
+}
+
+// The labels added beside the results, and the ones whose places are fixed.
+constexpr const char* uitslagErbij[] = {"GoedOnderschrift",    "GemaaktOnderschrift",
+                                        "GoedPerMinuut",       "GoedPerMinuutOnderschrift",
+                                        "SecondenPerOefening", "SecondenPerOefeningOnderschrift",
+                                        "NogOefenenKop",       "NogOefenen"};
+constexpr const char* uitslagVast[] = {"Label47", "Label48", "Label50",
+                                       "Label49", "Label51", "Label52"};
+
+// The added labels cover none of the fixed ones, stay inside the panel's bevel, and hold their
+// texts whole.
+void VerifieerPlaatsen(const TForm1& w) {
+    const QRect binnen = Zoek(w, "Panel3")->rect().adjusted(5, 5, -5, -5);
+    for (const char* erbij : uitslagErbij) {
+        auto* l = Zoek<QLabel>(w, erbij);
+        QVERIFY2(binnen.contains(l->geometry()), erbij);
+        QVERIFY2(l->sizeHint().width() <= l->width() && l->sizeHint().height() <= l->height(),
+                 erbij);
+        for (const char* vast : uitslagVast) {
+            auto* v = Zoek<QLabel>(w, vast);
+            const QRect tekst(v->pos(), v->sizeHint().expandedTo(v->size()));
+            QVERIFY2(!l->geometry().intersects(tekst),
+                     qPrintable(QStringLiteral("%1 over %2").arg(erbij, vast)));
+        }
+    }
+}
+
+// QUORBEL_UITSLAG_BEELDEN=DIR keeps a picture of each case, to look at.
+void BewaarBeeld(TForm1& w) {
+    if (const QString map = qEnvironmentVariable("QUORBEL_UITSLAG_BEELDEN"); !map.isEmpty())
+        QVERIFY(w.grab().save(QDir(map).filePath(QString(QTest::currentDataTag()) + ".png")));
+}
+
 } // namespace
 
 class TstWedstrijdVenster : public QObject {
@@ -88,6 +157,10 @@ private slots:
     void klokVerzetten_data();
     void klokVerzetten();
     void klassiekeVolgorde();
+    void nogOefenenEnTempo_data();
+    void nogOefenenEnTempo();
+    void langeLijst_data();
+    void langeLijst();
 };
 
 void TstWedstrijdVenster::start() {
@@ -271,34 +344,43 @@ void TstWedstrijdVenster::veldMetFocusBijHetEinde_data() {
     QTest::addColumn<QString>("getypt"); // into row 10, which keeps the focus; %p is its product
     QTest::addColumn<bool>("actief");
     QTest::addColumn<QString>("daarna");
+    QTest::addColumn<QString>("terug"); // once the window is active again
     QTest::addColumn<QString>("punten");
     QTest::addColumn<QString>("gemaakt");
     QTest::newRow("point, active") << "12.5" << true << "12,5"
+                                   << "12,5"
                                    << "0"
                                    << "10";
     QTest::newRow("point, other program") << "12.5" << false << "12.5"
+                                          << "12,5"
                                           << "0"
                                           << "10";
     QTest::newRow("right with a point, active") << "%p.0" << true << "%p,0"
+                                                << "%p,0"
                                                 << "1"
                                                 << "10";
     QTest::newRow("right with a point, other program") << "%p.0" << false << "%p.0"
+                                                       << "%p,0"
                                                        << "1"
                                                        << "10";
     QTest::newRow("letters, active") << "abc" << true << ""
+                                     << ""
                                      << "0"
                                      << "0";
     QTest::newRow("letters, other program") << "abc" << false << "abc"
+                                            << ""
                                             << "0"
                                             << "10";
 }
 
 // When the window is active at the end, the focused answer field is cleaned before the set is
-// judged; when another program is, the field is judged as typed and counts as not empty.
+// judged; when another program is, the field is judged as typed and counts as not empty, and
+// it is cleaned once the window is active again.
 void TstWedstrijdVenster::veldMetFocusBijHetEinde() {
     QFETCH(QString, getypt);
     QFETCH(bool, actief);
     QFETCH(QString, daarna);
+    QFETCH(QString, terug);
     QFETCH(QString, punten);
     QFETCH(QString, gemaakt);
     TTestKlok klok;
@@ -320,6 +402,8 @@ void TstWedstrijdVenster::veldMetFocusBijHetEinde() {
     if (!actief) {
         TerugNaar(*w);
         VerifieerAfgesloten(*w);
+        QCOMPARE(Tekst(*w, Rij(10, "Result")), QString(terug).replace("%p", product));
+        QCOMPARE(Tekst(*w, "Label48"), punten);
         QCOMPARE(Tekst(*w, "Label49"), gemaakt);
     }
 }
@@ -452,6 +536,170 @@ void TstWedstrijdVenster::klassiekeVolgorde() {
     Klik(Zoek(*w, "OKKnop1"));
     QCOMPARE(Oefeningen(*w).first(), QStringLiteral("20 x 10"));
     QCOMPARE(Oefeningen(*w).last(), QStringLiteral("29 x 10"));
+}
+
+void TstWedstrijdVenster::nogOefenenEnTempo_data() {
+    QTest::addColumn<int>("minuten");
+    QTest::addColumn<QString>("verloop"); // in classic order, see Speel
+    QTest::addColumn<QString>("punten");
+    QTest::addColumn<QString>("gemaakt");
+    QTest::addColumn<QString>("percentage");
+    QTest::addColumn<QString>("goedPerMinuut");
+    QTest::addColumn<QString>("secondenPerOefening");
+    QTest::addColumn<QStringList>("nogOefenen"); // empty: no list and no heading
+    QTest::newRow("13 of 14") << 2 << "GGGGGGGGGG|GGFG......"
+                              << "13"
+                              << "14"
+                              << "92,8"
+                              << "6,5"
+                              << "8,5" << QStringList{"12 x 10 = 120"};
+    QTest::newRow("nothing attempted") << 1 << ".........."
+                                       << "0"
+                                       << "0"
+                                       << "0"
+                                       << "0"
+                                       << "0" << QStringList{};
+    QTest::newRow("all right") << 1 << "GGG......."
+                               << "3"
+                               << "3"
+                               << "100"
+                               << "3"
+                               << "20" << QStringList{"Alles goed!"};
+    QTest::newRow("empty rows that were reached")
+        << 3 << "GGGGGFGGG.|GG.G......"
+        << "11"
+        << "14"
+        << "78,5"
+        << "3,6"
+        << "12,8" << QStringList{"5 x 10 = 50", "9 x 10 = 90", "12 x 10 = 120"};
+    QTest::newRow("wrong made right before VOLGENDE") << 1 << "FFGGGGGGGG/GGGGGGGGGG|G........."
+                                                      << "11"
+                                                      << "11"
+                                                      << "100"
+                                                      << "11"
+                                                      << "5,4" << QStringList{"Alles goed!"};
+    QTest::newRow("right made wrong before VOLGENDE") << 1 << "GGGGGGGGGG/FGGGGGGGGG|G........."
+                                                      << "10"
+                                                      << "11"
+                                                      << "90,9"
+                                                      << "10"
+                                                      << "5,4" << QStringList{"0 x 10 = 0"};
+}
+
+// What the pupil sees after the end beside the figures: what they count, the pace, and the facts
+// to practise; RESET forgets them.
+void TstWedstrijdVenster::nogOefenenEnTempo() {
+    QFETCH(int, minuten);
+    QFETCH(QString, verloop);
+    QFETCH(QString, punten);
+    QFETCH(QString, gemaakt);
+    QFETCH(QString, percentage);
+    QFETCH(QString, goedPerMinuut);
+    QFETCH(QString, secondenPerOefening);
+    QFETCH(QStringList, nogOefenen);
+    TTestKlok klok;
+    auto w = StartKlassiek(klok, minuten);
+    Speel(*w, klok, minuten, verloop);
+    VerifieerAfgesloten(*w);
+    QCOMPARE(Tekst(*w, "Label48"), punten);
+    QCOMPARE(Tekst(*w, "Label49"), gemaakt);
+    QCOMPARE(Tekst(*w, "Label51"), percentage);
+    QCOMPARE(Tekst(*w, "Label47"), QStringLiteral("Puntentotaal"));
+    QCOMPARE(Tekst(*w, "Label50"), QStringLiteral("OP"));
+    QCOMPARE(Tekst(*w, "Label52"), QStringLiteral("%"));
+
+    const QStringList vast = {"GoedOnderschrift",    "GemaaktOnderschrift",
+                              "GoedPerMinuut",       "GoedPerMinuutOnderschrift",
+                              "SecondenPerOefening", "SecondenPerOefeningOnderschrift"};
+    for (const QString& naam : vast)
+        QVERIFY2(Zoek(*w, naam)->isVisible(), qPrintable(naam));
+    QCOMPARE(Tekst(*w, "GoedOnderschrift"), QStringLiteral("goed"));
+    QCOMPARE(Tekst(*w, "GemaaktOnderschrift"), QStringLiteral("gemaakt"));
+    QCOMPARE(Tekst(*w, "GoedPerMinuutOnderschrift"), QStringLiteral("goed per minuut"));
+    QCOMPARE(Tekst(*w, "SecondenPerOefeningOnderschrift"), QStringLiteral("seconden per oefening"));
+    QCOMPARE(Tekst(*w, "GoedPerMinuut"), goedPerMinuut);
+    QCOMPARE(Tekst(*w, "SecondenPerOefening"), secondenPerOefening);
+    QCOMPARE(Zoek(*w, "NogOefenenKop")->isVisible(), !nogOefenen.isEmpty());
+    QCOMPARE(Zoek(*w, "NogOefenen")->isVisible(), !nogOefenen.isEmpty());
+    QCOMPARE(Tekst(*w, "NogOefenenKop"), QStringLiteral("Nog oefenen:"));
+    if (!nogOefenen.isEmpty())
+        QCOMPARE(Tekst(*w, "NogOefenen").split(QLatin1Char('\n')), nogOefenen);
+    // The record agrees with the attempted exercises the panel shows.
+    QCOMPARE(QString::number(w->Verslag().Gemaakt()), gemaakt);
+    VerifieerPlaatsen(*w);
+
+    // Screen readers get the values, the facts in words.
+    QCOMPARE(Naam(*w, "GoedPerMinuut"), "Goed per minuut " + goedPerMinuut);
+    QCOMPARE(Naam(*w, "SecondenPerOefening"), "Seconden per oefening " + secondenPerOefening);
+    if (!nogOefenen.isEmpty())
+        QCOMPARE(Naam(*w, "NogOefenen"),
+                 "Nog oefenen: " +
+                     nogOefenen.join(", ").replace(" x ", " maal ").replace(" = ", " is "));
+
+    BewaarBeeld(*w);
+
+    Klik(Zoek(*w, "OKKnop1"));
+    QCOMPARE(w->Verslag().Gemaakt(), 0);
+    QVERIFY(w->Verslag().NogOefenen().empty());
+    for (const char* naam : {"GoedPerMinuut", "SecondenPerOefening", "NogOefenen"})
+        QCOMPARE(Tekst(*w, naam), QString());
+    QCOMPARE(Naam(*w, "NogOefenen"), QStringLiteral("Nog oefenen"));
+    // The next competition starts from nothing.
+    ZetMinuten(*w, "1");
+    Klik(Zoek(*w, "Startknop"));
+    Speel(*w, klok, 1, "G.........");
+    QVERIFY(Zoek(*w, "NogOefenenKop")->isVisible());
+    QCOMPARE(Tekst(*w, "NogOefenen"), QStringLiteral("Alles goed!"));
+    QCOMPARE(Tekst(*w, "GoedPerMinuut"), QStringLiteral("1"));
+}
+
+void TstWedstrijdVenster::langeLijst_data() {
+    QTest::addColumn<QString>("maxTafel");
+    QTest::addColumn<QString>("teken"); // sign option clicked
+    QTest::addColumn<bool>("klassiek");
+    QTest::newRow("small facts in classic order") << "10"
+                                                  << "Positief" << true;
+    QTest::newRow("wide facts") << "999999"
+                                << "PositiefNegatief" << false;
+}
+
+// More facts than the list holds: as many as fit, the first ones, then how many more.
+void TstWedstrijdVenster::langeLijst() {
+    QFETCH(QString, maxTafel);
+    QFETCH(QString, teken);
+    QFETCH(bool, klassiek);
+    TTestKlok klok;
+    auto w = Start();
+    w->ZetKlok(klok);
+    for (const char* veld : {"MaxTerm1", "MaxTerm2"}) {
+        Klik(Zoek(*w, veld));
+        Typ(Zoek(*w, veld), maxTafel);
+        Enter(Zoek(*w, veld));
+    }
+    if (!Zoek<QCheckBox>(*w, teken)->isChecked()) Klik(Zoek(*w, teken));
+    if (klassiek) Klik(Zoek(*w, "KlassiekTafelen"));
+    ZetMinuten(*w, "5");
+    Klik(Zoek(*w, "Startknop"));
+    Speel(*w, klok, 5, "FFFFFFFFFF|FFFFFFFFFF|FFFFFFFFFF|FFFFFFFFFF");
+    VerifieerAfgesloten(*w);
+    QCOMPARE(Tekst(*w, "Label49"), QStringLiteral("40"));
+
+    auto* lijst = Zoek<QLabel>(*w, "NogOefenen");
+    const QStringList regels = lijst->text().split(QLatin1Char('\n'));
+    const std::vector<TFeit> feiten = w->Verslag().NogOefenen();
+    QVERIFY(regels.size() >= 2);
+    QVERIFY(static_cast<std::size_t>(regels.size()) < feiten.size());
+    const QFontMetrics maten(lijst->font());
+    for (const QString& regel : regels)
+        QVERIFY2(maten.horizontalAdvance(regel) <= lijst->width(), qPrintable(regel));
+    const qsizetype getoond = regels.size() - 1;
+    QCOMPARE(regels.back(), QStringLiteral("en nog %1").arg(feiten.size() - getoond));
+    // The first facts, whole: six-digit terms still fit with their products.
+    for (qsizetype i = 0; i < getoond; ++i)
+        QCOMPARE(regels[i], QString::fromStdString(FeitTekst(feiten[i])));
+    if (klassiek) QCOMPARE(regels.first(), QStringLiteral("0 x 10 = 0"));
+    VerifieerPlaatsen(*w);
+    BewaarBeeld(*w);
 }
 
 QTEST_MAIN(TstWedstrijdVenster)

@@ -1,0 +1,78 @@
+#pragma once
+// What a competition leaves for the results panel beside its figures: the record of every set's
+// last check, the facts the pupil missed, and the pace. Kept for one competition only.
+
+#include "Antwoord.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+// One row as the last check judged it.
+struct TGecontroleerdeRij {
+    std::string Vermenigvuldiger, Tafel;
+    TOordeel Oordeel = TOordeel::Fout;
+};
+
+// A fact to practise, written as it was first met, with its product and how often it was missed
+// (its commuted twin included).
+struct TFeit {
+    std::string Vermenigvuldiger, Tafel, Product;
+    std::int32_t Gemist = 0;
+    bool operator==(const TFeit&) const = default;
+};
+
+class TWedstrijdVerslag {
+public:
+    // A competition starts: anything of an earlier one is forgotten and recording begins.
+    void Begin();
+    // RESET: everything is forgotten and nothing is recorded until the next start.
+    void Vergeet();
+
+    // The set on screen was checked; a later check of the same set replaces this one.
+    void Controle(std::span<const TGecontroleerdeRij> rijen);
+    // The set is left with VOLGENDE OEFENING: every row of its last check was attempted.
+    void Volgende();
+    // Time is up: the last set, of which the last `onbereikt` rows were never reached, is kept
+    // and recording stops.
+    void Einde(std::int32_t onbereikt);
+
+    bool Neemt() const { return neemt; }
+    // The rows attempted in the sets kept so far.
+    std::int32_t Gemaakt() const;
+    // The facts answered wrong or left empty in the attempted rows; a fact and its commuted twin
+    // are one. The most often missed come first, facts missed equally often in the order met.
+    std::vector<TFeit> NogOefenen() const;
+
+private:
+    struct TSet {
+        std::vector<TGecontroleerdeRij> rijen;
+        std::size_t bereikt = 0;
+    };
+    void Bewaar(std::size_t onbereikt);
+
+    bool neemt = false;
+    bool gecontroleerd = false; // the set on screen has been checked
+    std::vector<TGecontroleerdeRij> huidig;
+    std::vector<TSet> sets;
+};
+
+// "7 x 8 = 56".
+std::string FeitTekst(const TFeit& feit);
+
+// The facts that fit in `regels` lines: all when they fit, otherwise one line fewer, which leaves
+// a line to say how many more there are (`Meer`).
+struct TIngekort {
+    std::vector<TFeit> Getoond;
+    std::int32_t Meer = 0;
+};
+TIngekort KortIn(std::vector<TFeit> feiten, std::int32_t regels);
+
+// The pace, each written like the percentage: cut after one decimal, "0" when it cannot be
+// computed.
+struct TTempo {
+    std::string GoedPerMinuut, SecondenPerOefening;
+    bool operator==(const TTempo&) const = default;
+};
+TTempo BerekenTempo(std::int32_t punten, std::int32_t gemaakt, std::int32_t minuten);
