@@ -126,6 +126,7 @@ private:
     void MaxTermExit(TGetalVeld& v);
     void TekenClick(QCheckBox* vak);
     void BeeindigWedstrijd();
+    void NoemRijen();
 
     TOefenMaker oefenMaker;
     TReeksStand reeksStand;

@@ -31,6 +31,8 @@ private slots:
     void hoofdvensterOpSlot();
     void eenVerzoekDruktEenmaal();
     void elkeKeerDeStandaarden();
+    void instellingVeldBijPrinten_data();
+    void instellingVeldBijPrinten();
 
 private:
     // Opens the print dialog with the printer picture; null when it did not appear.
@@ -157,6 +159,40 @@ void TstPrintVenster::elkeKeerDeStandaarden() {
     QVERIFY(!d->findChild<QCheckBox*>("CheckBox1")->isChecked());
     QTest::keyClick(d->findChild<QLineEdit*>("Edit1"), Qt::Key_Escape);
     QTRY_VERIFY(w->isActiveWindow());
+}
+
+// A settings field being typed in keeps the window's focus while another program and then the
+// dialog are active; on the return the new set takes the focus, and the field still has its
+// focus-lost reaction.
+void TstPrintVenster::instellingVeldBijPrinten_data() {
+    QTest::addColumn<QString>("getypt");
+    QTest::addColumn<QString>("daarna");
+    QTest::newRow("emptied") << ""
+                             << "10";
+    QTest::newRow("a new highest table") << "7"
+                                         << "7";
+}
+
+void TstPrintVenster::instellingVeldBijPrinten() {
+    QFETCH(QString, getypt);
+    QFETCH(QString, daarna);
+    auto w = Start();
+    Beantwoord(*w, 4);
+    Klik(Zoek(*w, "Kontroleer"));
+    Klik(Zoek(*w, "VolgendeOefening"));
+    auto* veld = Zoek<QLineEdit>(*w, "MaxTerm1");
+    Klik(veld);
+    Typ(veld, getypt);
+    // Away to another program, and back by a click on the printer picture.
+    AnderProgramma();
+    TPrintDialoog1* d = OpenDialoog(*w);
+    QVERIFY(d);
+    QTest::keyClick(d->findChild<QLineEdit*>("Edit1"), Qt::Key_Escape);
+    QTRY_VERIFY(w->isActiveWindow());
+    QCOMPARE(veld->text(), daarna);
+    QCOMPARE(QApplication::focusWidget(), Zoek(*w, Rij(1, "Result")));
+    QCOMPARE(Tekst(*w, "Reeksteller"), QString(getypt.isEmpty() ? "2" : "1"));
+    if (!getypt.isEmpty()) QCOMPARE(Tekst(*w, Rij(1, "Term2")), daarna);
 }
 
 QTEST_MAIN(TstPrintVenster)
