@@ -239,6 +239,9 @@ QAccessibleInterface* Fabriek(const QString& klasse, QObject* object) {
     auto* w = static_cast<QWidget*>(object);
     // Qt makes a plain frame a window-like "frame"; ours are panels.
     if (klasse == QLatin1String("QFrame")) return new TGroepToegang(w);
+    // ... and a plain top-level widget a "filler": the main window is a window.
+    if (klasse == QLatin1String("QWidget") && w->isWindow())
+        return new QAccessibleWidget(w, QAccessible::Window);
     if (!SneltoetsVan(w)) return nullptr;
     if (auto* veld = qobject_cast<QLineEdit*>(w)) return new TVeldToegang(veld);
     if (qobject_cast<QCheckBox*>(w))

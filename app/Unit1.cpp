@@ -460,7 +460,6 @@ TInstellingen TForm1::LeesInstellingen() const {
 }
 
 void TForm1::NieuweOefeningen() {
-    VolgendeOefening->hide();
     for (auto& rij : rijen) {
         const TOefening o = oefenMaker.MaakOefening(LeesInstellingen());
         rij.Term1->setText(Tekst(o.Vermenigvuldiger));
@@ -468,9 +467,11 @@ void TForm1::NieuweOefeningen() {
         rij.Result->clear();
         rij.Kontrol->clear();
     }
-    // Named before the focus arrives, so that a screen reader's focus event reads the new set.
+    // Named before the focus arrives, so that a screen reader's focus event reads the new set:
+    // hiding VOLGENDE OEFENING while it holds the focus passes the focus on to the first row.
     NoemRijen();
     HerstelBeschrijving(*Kontroleer);
+    VolgendeOefening->hide();
     rijen[0].Result->setFocus(Qt::OtherFocusReason);
     ToonPunten();
     emit OefeningenGetekend();
