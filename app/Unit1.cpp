@@ -194,7 +194,8 @@ void TForm1::MaakOefenVlak() {
                               QStringLiteral("00000000000"), Qt::AlignLeft | Qt::AlignTop);
         Sier(*MaakLabel(Panel1, QStringLiteral("LabelIs%1").arg(k), {311, p.labels},
                         QStringLiteral("=")));
-        // The answer field's name says the exercise; its terms need not be read twice.
+        // The answer field's name says the exercise and, once checked, its verdict: the terms
+        // and the verdict label need not be read twice.
         Sier(*rij.Term1);
         Sier(*rij.Term2);
         rij.Result = MaakVeld(Panel1, RijNaam(k, "Result"), {337, p.veld, 191, 20},
@@ -204,6 +205,7 @@ void TForm1::MaakOefenVlak() {
         rij.Kontrol =
             MaakLabel(Panel1, RijNaam(k, "Kontrol"), {549, p.oordeel, 68, k == 5 ? 18 : 16},
                       QString(), Qt::AlignLeft | Qt::AlignTop);
+        Sier(*rij.Kontrol);
         if (vorigVeld) setTabOrder(vorigVeld, rij.Result);
         vorigVeld = rij.Result;
     }

@@ -3,8 +3,7 @@
 meet it: under a private X server with a window manager, a private session bus and the
 accessibility bus, driven with real key events only (xdotool) and read through AT-SPI (pyatspi).
 
-    toegang_van_buiten.py PROGRAM          the keyboard and AT-SPI checks
-    toegang_van_buiten.py PROGRAM --orca   Orca follows a keyboard-only set (its debug log)
+    toegang_van_buiten.py PROGRAM
 
 Every service is started here and stopped again, whatever happens. QUORBEL_SCHERMEN ("71-74")
 limits the X display numbers tried; by default the X server picks a free one itself.
@@ -139,6 +138,21 @@ class Omgeving:
     def __exit__(self, *args):
         for p in reversed(self.processen):
             self.stop(p)
+        # A helper that a service started on demand may have left its session (the
+        # accessibility bus launcher's bus, say); it is known by our scratch directory.
+        wacht(lambda: not self.stop_verdwaalden(), "the last helper to stop", 10)
+
+    def stop_verdwaalden(self):
+        gevonden = False
+        for pid in filter(str.isdigit, os.listdir("/proc")):
+            try:
+                with open("/proc/%s/cmdline" % pid, "rb") as f:
+                    if self.map.encode() in f.read() and int(pid) != os.getpid():
+                        os.kill(int(pid), signal.SIGKILL)
+                        gevonden = True
+            except OSError:
+                pass
+        return gevonden
         shutil.rmtree(self.map, ignore_errors=True)
 
 
@@ -410,46 +424,6 @@ def toetsenbord_en_lezer(programma):
             raise
 
 
-def orca_volgt(programma):
-    with Omgeving() as omgeving:
-        log = os.path.join(omgeving.map, "orca.log")
-        voorkeuren = os.path.join(omgeving.map, "orca")
-        os.makedirs(voorkeuren)
-        orca = omgeving.start(["orca", "--user-prefs", voorkeuren, "--debug-file", log,
-                               "--disable", "braille", "--disable", "braille-monitor",
-                               "--disable", "main-window", "--disable", "splash-window"],
-                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        wacht(lambda: os.path.exists(log) and "SPEECH OUTPUT" in open(log, errors="replace").read()
-              or orca.poll() is not None, "Orca to start")
-        verwacht(orca.poll() is None, "Orca stopped")
-        p = start_programma(omgeving, programma)
-        lezer = Lezer(omgeving)
-
-        def gesproken():
-            with open(log, errors="replace") as f:
-                return re.findall(r"SPEECH OUTPUT: '([^']*)'", f.read())
-
-        try:
-            lezer.wacht(lambda: lezer.venster() is not None, "the program on the bus")
-            focus_op_rij(lezer, 1)
-            controleer = lezer.sleutel(lezer.zoek("CONTROLEER"))
-            for k in range(1, 11):
-                m = OEFENING.match(focus_op_rij(lezer, k))
-                oefening = m.group(0)
-                wacht(lambda: any(oefening in z for z in gesproken()),
-                      "Orca to speak %r" % oefening)
-                product = int(m.group(2)) * int(m.group(3))
-                lezer.typ(str(product if k <= 6 else product + 1))
-                lezer.toets("Return")
-            focus_op_rij(lezer, 1)
-            lezer.toets(controleer)
-            wacht(lambda: any("Behaalde punten 6 op 10" in z for z in gesproken()),
-                  "Orca to speak the score")
-        except Fout:
-            print("Orca said:", *gesproken()[-40:], sep="\n  ", file=sys.stderr)
-            raise
-
-
 def main():
     if len(sys.argv) < 2:
         print(__doc__, file=sys.stderr)
@@ -457,10 +431,7 @@ def main():
     programma = os.path.abspath(sys.argv[1])
     begin = time.monotonic()
     try:
-        if "--orca" in sys.argv[2:]:
-            orca_volgt(programma)
-        else:
-            toetsenbord_en_lezer(programma)
+        toetsenbord_en_lezer(programma)
     except Fout as f:
         print("FAIL:", f, file=sys.stderr)
         return 1

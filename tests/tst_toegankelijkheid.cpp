@@ -176,20 +176,20 @@ void TstToegankelijkheid::beeldenZijnKnoppen() {
     }
 }
 
-// Signs, row numbers and the terms (which the answer field's name says) are not read; the
-// fields and their verdicts are.
+// Signs, row numbers, the terms and the verdict labels (which the answer field's name says) are
+// not read beside each field: the exercise area reads as its header and the ten fields.
 void TstToegankelijkheid::sierNietInDeLeesvolgorde() {
     auto w = Start();
-    const QStringList kinderen = Kinderen(Toegang(*w, "Panel1"));
-    QCOMPARE(kinderen.size(), 21);
-    QCOMPARE(kinderen.first(), QStringLiteral("Label38"));
-    for (int k = 1; k <= 10; ++k) {
-        QCOMPARE(kinderen.at(2 * k - 1), Rij(k, "Result"));
-        QCOMPARE(kinderen.at(2 * k), Rij(k, "Kontrol"));
-    }
+    QStringList verwacht = {"Label38"};
+    for (int k = 1; k <= 10; ++k)
+        verwacht << Rij(k, "Result");
+    QCOMPARE(Kinderen(Toegang(*w, "Panel1")), verwacht);
     QAccessibleInterface* paneel = Toegang(*w, "Panel1");
-    QCOMPARE(paneel->indexOfChild(Toegang(*w, Rij(4, "Result"))), 7);
+    QCOMPARE(paneel->indexOfChild(Toegang(*w, Rij(4, "Result"))), 4);
     QCOMPARE(paneel->indexOfChild(Toegang(*w, "LabelMaal4")), -1);
+    QCOMPARE(paneel->indexOfChild(Toegang(*w, Rij(4, "Kontrol"))), -1);
+    // Other panels keep all their labels.
+    QCOMPARE(Kinderen(Toegang(*w, "Panel2")).size(), 5);
 }
 
 // The focus event of a field already carries the exercise it shows: after a new set as well.
