@@ -140,7 +140,10 @@ class Omgeving:
             self.stop(p)
         # A helper that a service started on demand may have left its session (the
         # accessibility bus launcher's bus, say); it is known by our scratch directory.
-        wacht(lambda: not self.stop_verdwaalden(), "the last helper to stop", 10)
+        try:
+            wacht(lambda: not self.stop_verdwaalden(), "the last helper to stop", 10)
+        finally:
+            shutil.rmtree(self.map, ignore_errors=True)
 
     def stop_verdwaalden(self):
         gevonden = False
@@ -153,7 +156,6 @@ class Omgeving:
             except OSError:
                 pass
         return gevonden
-        shutil.rmtree(self.map, ignore_errors=True)
 
 
 def wacht(conditie, wat, tijd=WACHTTIJD, pomp=None):
