@@ -3,13 +3,16 @@
 meet it: under a private X server with a window manager, a private session bus and the
 accessibility bus, driven with real key events only (xdotool) and read through AT-SPI (pyatspi).
 
-    toegang_van_buiten.py PROGRAM
+    toegang_van_buiten.py PROGRAM          the keyboard and AT-SPI checks
+    toegang_van_buiten.py PROGRAM --orca   Orca follows a keyboard-only set
 
 Every service is started here and stopped again, whatever happens. QUORBEL_SCHERMEN ("71-74")
 limits the X display numbers tried; by default the X server picks a free one itself.
 """
 
+import json
 import os
+import pty
 import re
 import select
 import shutil
@@ -426,6 +429,80 @@ def toetsenbord_en_lezer(programma):
             raise
 
 
+def orca_volgt(programma):
+    """The screen reader Orca, with no speech synthesiser, follows a keyboard-only set: what it
+    would say it writes to its debug log. The test reads only that, and types."""
+    with Omgeving() as omgeving:
+        voorkeuren = os.path.join(omgeving.map, "orca")
+        os.makedirs(voorkeuren)
+        # No speech server (there is no sound card to speak to) and no braille (looking for a
+        # braille display stalls Orca now and then).
+        with open(os.path.join(voorkeuren, "user-settings.conf"), "w") as f:
+            json.dump({"general": {"speechServerFactory": "geen", "speechFactoryModules": [],
+                                   "enableBraille": False, "enableBrailleMonitor": False},
+                       "profiles": {"default": {"profile": ["Default", "default"]}},
+                       "pronunciations": {}, "keybindings": {}}, f)
+        # The log goes to a terminal of ours: Orca buffers a log file until thousands of
+        # characters have gathered, a terminal line by line.
+        meester, slaaf = pty.openpty()
+        p = start_programma(omgeving, programma)
+        orca = omgeving.start(["orca", "--user-prefs", voorkeuren, "--debug-file",
+                               os.ttyname(slaaf), "--disable", "braille-monitor",
+                               "--disable", "main-window", "--disable", "splash-window"],
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(slaaf)
+        gelezen = []
+
+        def gesproken():
+            while select.select([meester], [], [], 0)[0]:
+                try:
+                    deel = os.read(meester, 65536)
+                except OSError:
+                    break
+                if not deel:
+                    break
+                gelezen.append(deel.decode(errors="replace"))
+            return re.findall(r"SPEECH OUTPUT: '([^']*)'", "".join(gelezen))
+
+        def gezegd(patroon, na, wat):
+            """What Orca says, after its first `na` utterances, that matches the pattern."""
+            def zoek():
+                verwacht(orca.poll() is None and p.poll() is None, "Orca or the program stopped")
+                return next((m for m in (re.search(patroon, z) for z in gesproken()[na:]) if m),
+                            None)
+            return wacht(zoek, wat)
+
+        def toets(toets_, echo):
+            """One key, and Orca done with it: it echoes every key it hears."""
+            na = len(gesproken())
+            subprocess.run(["xdotool", "key", toets_], env=omgeving.env, check=True,
+                           timeout=WACHTTIJD)
+            return gezegd(echo, na, "Orca to hear " + toets_)
+
+        rij = r"^Oefening (\d+): (-?\d+) maal (-?\d+)"
+        try:
+            gezegd(r"^Quorbel v\.6\.1", 0, "Orca to meet the window")
+            # Each field reached by the keyboard is spoken with its exercise.
+            toets("Tab", r"^Oefening 2: ")
+            m = toets("shift+Tab", rij)
+            for k in range(1, 11):
+                verwacht(int(m.group(1)) == k, "Orca spoke %r in row %d" % (m.group(0), k))
+                product = int(m.group(2)) * int(m.group(3))
+                for teken in str(product if k <= 6 else product + 1):
+                    toets(teken, "^%s ?$" % re.escape(teken))
+                m = toets("Return", rij)
+            verwacht(int(m.group(1)) == 1, "Enter in row 10 led Orca to %r" % m.group(0))
+            # CONTROLEER by its key: the score; then each verdict on request.
+            toets("alt+c", r"Behaalde punten 6 op 10")
+            m = toets("Tab", rij + r", (goed|fout)")
+            verwacht(m.group(4) == "goed", "Orca spoke %r" % m.group(0))
+        except Fout:
+            print("Orca said:", *gesproken()[-20:], sep="\n  ", file=sys.stderr)
+            raise
+        finally:
+            os.close(meester)
+
+
 def main():
     if len(sys.argv) < 2:
         print(__doc__, file=sys.stderr)
@@ -433,7 +510,10 @@ def main():
     programma = os.path.abspath(sys.argv[1])
     begin = time.monotonic()
     try:
-        toetsenbord_en_lezer(programma)
+        if "--orca" in sys.argv[2:]:
+            orca_volgt(programma)
+        else:
+            toetsenbord_en_lezer(programma)
     except Fout as f:
         print("FAIL:", f, file=sys.stderr)
         return 1
