@@ -466,7 +466,7 @@ void TForm1::NieuweOefeningen() {
         const TOefening o = oefenMaker.MaakOefening(LeesInstellingen());
         rij.Term1->setText(Tekst(o.Vermenigvuldiger));
         rij.Term2->setText(Tekst(o.Tafel));
-        rij.Result->clear();
+        if (&rij != &rijen[0]) rij.Result->clear();
         rij.Kontrol->clear();
     }
     // Named before the focus arrives, so that a screen reader's focus event reads the new set:
@@ -475,6 +475,10 @@ void TForm1::NieuweOefeningen() {
     HerstelBeschrijving(*Kontroleer);
     VolgendeOefening->hide();
     rijen[0].Result->setFocus(Qt::OtherFocusReason);
+    // The first answer goes once the focus is there: a screen reader working through its events
+    // would otherwise meet the emptied field first, take it as focused already, and not announce
+    // it when its focus event comes.
+    rijen[0].Result->clear();
     ToonPunten();
     emit OefeningenGetekend();
 }

@@ -430,8 +430,9 @@ def toetsenbord_en_lezer(programma):
 
 
 def orca_volgt(programma):
-    """The screen reader Orca, with no speech synthesiser, follows a keyboard-only set: what it
-    would say it writes to its debug log. The test reads only that, and types."""
+    """The screen reader Orca, with no speech synthesiser, follows a keyboard-only set and the
+    next one: what it would say it writes to its debug log. The test reads only that, and
+    types."""
     with Omgeving() as omgeving:
         voorkeuren = os.path.join(omgeving.map, "orca")
         os.makedirs(voorkeuren)
@@ -496,6 +497,12 @@ def orca_volgt(programma):
             toets("alt+c", r"Behaalde punten 6 op 10")
             m = toets("Tab", rij + r", (goed|fout)")
             verwacht(m.group(4) == "goed", "Orca spoke %r" % m.group(0))
+            # Checked again (a field was entered), then VOLGENDE OEFENING by its key: row 1 is
+            # spoken as the new, unchecked exercise.
+            toets("alt+c", r"Behaalde punten 6 op 10")
+            m = toets("alt+v", rij + r"(, goed|, fout)?")
+            verwacht(m.group(1) == "1" and not m.group(4),
+                     "Orca spoke %r for the new set" % m.group(0))
         except Fout:
             print("Orca said:", *gesproken()[-20:], sep="\n  ", file=sys.stderr)
             raise
