@@ -11,6 +11,12 @@
 #include <QWidget>
 #include <QWindow>
 
+TSneltoets::TSneltoets(const QKeySequence& toets, QWidget* besturing, std::function<void()> druk_)
+    : QShortcut(toets, besturing), druk(std::move(druk_)) {
+    // Our own reaction, at once: a button's built-in shortcut would click it 100 ms later.
+    connect(this, &QShortcut::activated, this, [this] { druk(); });
+}
+
 TGebeurtenissen::TGebeurtenissen(QWidget* venster_) : QObject(venster_), venster(venster_) {
     // Application-wide, so that mouse moves and keys are seen before any control handles them.
     qApp->installEventFilter(this);
@@ -74,6 +80,30 @@ void TGebeurtenissen::OpVinkje(QCheckBox* vak, Reactie r) {
 }
 
 void TGebeurtenissen::OpActivering(Reactie r) { activering = std::move(r); }
+
+void TGebeurtenissen::OpSneltoets(QWidget* w, const QKeySequence& toets) {
+    Besturing(w);
+    new TSneltoets(toets, w, [this, w] { Druk(w); });
+    sneltoetsen.insert(toets[0].toCombined());
+}
+
+void TGebeurtenissen::Druk(QWidget* w) {
+    const auto bruikbaar = [this, w] {
+        return w->isVisible() && w->isEnabled() && venster->isEnabled() && IsVanVenster(w);
+    };
+    if (!bruikbaar()) return;
+    if (w->focusPolicy() != Qt::NoFocus) {
+        w->setFocus(Qt::ShortcutFocusReason);
+        // The focus-lost reaction of the control left behind may have hidden this one.
+        if (!bruikbaar()) return;
+    }
+    // As with the mouse: a button is clicked wherever the focus went; another control only once
+    // the focus has arrived (a reaction may have sent it elsewhere).
+    if (auto* knop = qobject_cast<QAbstractButton*>(w))
+        knop->click();
+    else if (kliks.contains(w) && (!(w->focusPolicy() & Qt::ClickFocus) || w->hasFocus()))
+        kliks[w]();
+}
 
 void TGebeurtenissen::EigenVenster(QWidget* w) {
     eigenVensters.removeIf([](const QPointer<QWidget>& v) { return v.isNull(); });
@@ -146,6 +176,11 @@ bool TGebeurtenissen::eventFilter(QObject* doel, QEvent* e) {
             annuleerKnop->click();
             return true;
         }
+        // A shortcut key whose control is hidden or disabled does nothing: it types no letter.
+        if (sneltoetsen.contains(
+                QKeyCombination(toets->modifiers() & ~Qt::KeypadModifier, Qt::Key(toets->key()))
+                    .toCombined()))
+            return true;
         if (gevolgd.contains(w) && toetsen.contains(w)) return toetsen[w](toets);
         return false;
     }
@@ -176,6 +211,14 @@ bool TGebeurtenissen::eventFilter(QObject* doel, QEvent* e) {
             return false;
         }
         const bool in = e->type() == QEvent::FocusIn;
+        if (in && laatsteFocus && laatsteFocus != w) {
+            // The control left behind had no focus-out: the focus moved while the window was
+            // becoming active, before Qt gave the focus back to it. It still loses the focus.
+            QWidget* vorig = laatsteFocus;
+            laatsteFocus = nullptr;
+            if (focusUit.contains(vorig)) focusUit[vorig]();
+            if (!w->hasFocus()) return false; // that reaction moved the focus on
+        }
         laatsteFocus = in ? w : nullptr;
         auto& tabel = in ? focusIn : focusUit;
         if (tabel.contains(w)) tabel[w]();

@@ -1,13 +1,15 @@
 #pragma once
 // Turns Qt's events into the program's own: click, focus gained and lost between controls of the
 // window, key press, mouse moved over a control, window activated, check box changed, and the
-// window's default (Enter) and cancel (Esc) buttons. Handlers never see Qt's focus reasons.
+// window's default (Enter) and cancel (Esc) buttons, and keyboard shortcuts that press a control
+// as the mouse would. Handlers never see Qt's focus reasons.
 
 #include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QSet>
+#include <QShortcut>
 
 #include <functional>
 
@@ -17,6 +19,18 @@ class QKeyEvent;
 class QWidget;
 class QTimer;
 class QWindow;
+
+// A key that presses one control. It is active only while its control is visible and enabled in
+// the active window; assistive technology reads it as the control's key binding and can press it.
+class TSneltoets : public QShortcut {
+    Q_OBJECT
+public:
+    TSneltoets(const QKeySequence& toets, QWidget* besturing, std::function<void()> druk);
+    void Druk() const { druk(); }
+
+private:
+    std::function<void()> druk;
+};
 
 class TGebeurtenissen : public QObject {
 public:
@@ -40,6 +54,12 @@ public:
     void OpMuisBeweging(QWidget* w, Reactie r);
     void OpVinkje(QCheckBox* vak, Reactie r);
     void OpActivering(Reactie r);
+    // The key presses the control: a control that takes the focus gets it first (so the control
+    // left behind has its focus-lost reaction, as with a click), then its click reaction runs.
+    void OpSneltoets(QWidget* w, const QKeySequence& toets);
+    // What the shortcut does, also for assistive technology; nothing for a hidden or disabled
+    // control.
+    void Druk(QWidget* w);
 
     // Enter anywhere in the window presses the default button while it is visible and enabled;
     // Esc likewise presses the cancel button.
@@ -67,6 +87,7 @@ private:
     QSet<QWidget*> gevolgd;
     QHash<QWidget*, Reactie> kliks, focusIn, focusUit, muis;
     QHash<QWidget*, ToetsReactie> toetsen;
+    QSet<int> sneltoetsen; // combined key and modifiers
     Reactie activering;
     QPointer<QAbstractButton> standaardKnop, annuleerKnop;
     QList<QPointer<QWidget>> eigenVensters;

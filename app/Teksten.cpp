@@ -86,6 +86,26 @@ const TTekst tooltips[] = {
     {"Help", "Context-gevoelig help-menu."},
 };
 
+// The keyboard shortcuts: Alt and a letter of the control's caption or purpose. Captions show no
+// underlined letter; the control's accessible description names the key.
+const TTekst sneltoetsen[] = {
+    {"Kontroleer", "Alt+C"},                // Controleer
+    {"VolgendeOefening", "Alt+V"},          // Volgende oefening
+    {"MaxTerm1", "Alt+T"},                  // Max. tafel
+    {"MaxTerm2", "Alt+M"},                  // Max. vermenigvuldiger
+    {"TimerMinuten", "Alt+U"},              // minuten
+    {"Positief", "Alt+P"},                  // Enkel positief
+    {"Negatief", "Alt+N"},                  // Enkel negatief
+    {"PositiefNegatief", "Alt+E"},          // Positief én Negatief
+    {"KlassiekTafelen", "Alt+K"},           // Klassiek tafelen
+    {"VariabeleVermenigvuldiger", "Alt+A"}, // vAriabele vermenigvuldiger
+    {"OnderliggendeTafels", "Alt+O"},       // Ook onderliggende tafels
+    {"Startknop", "Alt+S"},                 // START
+    {"Image3", "Alt+D"},                    // afDrukken
+    {"Image1", "Alt+I"},                    // Info
+    {"Image4", "Alt+B"},                    // Beëindigen
+};
+
 template <std::size_t N> QString Zoek(const TTekst (&tabel)[N], const QString& besturing) {
     // Row controls ("Oef7Result") share the text of their column ("Oef*Result").
     static const QRegularExpression rij(QStringLiteral("^Oef([1-9]|10)(Term1|Term2|Result)$"));
@@ -101,6 +121,10 @@ template <std::size_t N> QString Zoek(const TTekst (&tabel)[N], const QString& b
 QString HelpTekst(const QString& besturing) { return Zoek(helpTeksten, besturing); }
 
 QString Tooltip(const QString& besturing) { return Zoek(tooltips, besturing); }
+
+QKeySequence Sneltoets(const QString& besturing) {
+    return QKeySequence::fromString(Zoek(sneltoetsen, besturing), QKeySequence::PortableText);
+}
 
 QString HelpRegels(const QString& helpTekst) {
     QString regels = helpTekst;

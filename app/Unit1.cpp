@@ -67,6 +67,7 @@ int RegelsDiePassen(const QLabel& l) {
 
 TForm1::TForm1(QWidget* ouder) : QWidget(ouder) {
     ZetLettertypeVervangers();
+    ZetToegangIn();
     setObjectName(QStringLiteral("Form1"));
     // A top-level window with a title bar and a close button only, fixed in size. Its window type
     // is set when it is first shown (see showEvent).
@@ -204,15 +205,21 @@ void TForm1::MaakOefenVlak() {
                                  QStringLiteral("%1)").arg(k), Qt::AlignLeft | Qt::AlignTop);
         nummer->setFont(kop);
         ZetTekstKleur(nummer, Kleur::Marine);
+        Sier(*nummer);
 
         TRij& rij = rijen[k - 1];
         rij.Term1 = MaakLabel(Panel1, RijNaam(k, "Term1"), {50, p.labels, 106, 18},
                               QStringLiteral("00000000000"), Qt::AlignRight | Qt::AlignTop);
-        MaakLabel(Panel1, QStringLiteral("LabelMaal%1").arg(k), {171, p.labels},
-                  QStringLiteral("x"));
+        Sier(*MaakLabel(Panel1, QStringLiteral("LabelMaal%1").arg(k), {171, p.labels},
+                        QStringLiteral("x")));
         rij.Term2 = MaakLabel(Panel1, RijNaam(k, "Term2"), {196, p.labels, 106, 18},
                               QStringLiteral("00000000000"), Qt::AlignLeft | Qt::AlignTop);
-        MaakLabel(Panel1, QStringLiteral("LabelIs%1").arg(k), {311, p.labels}, QStringLiteral("="));
+        Sier(*MaakLabel(Panel1, QStringLiteral("LabelIs%1").arg(k), {311, p.labels},
+                        QStringLiteral("=")));
+        // The answer field's name says the exercise and, once checked, its verdict: the terms
+        // and the verdict label need not be read twice.
+        Sier(*rij.Term1);
+        Sier(*rij.Term2);
         rij.Result = MaakVeld(Panel1, RijNaam(k, "Result"), {337, p.veld, 191, 20},
                               QStringLiteral("00000000000000000000"), 20);
         rij.Result->setFocusPolicy(Qt::StrongFocus);
@@ -220,6 +227,7 @@ void TForm1::MaakOefenVlak() {
         rij.Kontrol =
             MaakLabel(Panel1, RijNaam(k, "Kontrol"), {549, p.oordeel, 68, k == 5 ? 18 : 16},
                       QString(), Qt::AlignLeft | Qt::AlignTop);
+        Sier(*rij.Kontrol);
         if (vorigVeld) setTabOrder(vorigVeld, rij.Result);
         vorigVeld = rij.Result;
     }
@@ -446,6 +454,11 @@ void TForm1::KoppelGebeurtenissen() {
 
     g.OpKlik(Startknop, [this] { StartknopClick(); });
     g.OpKlik(OKKnop1, [this] { OKKnop1Click(); });
+
+    // Every action has a key: the shortcut presses its control as a click would.
+    for (auto* w : findChildren<QWidget*>())
+        if (const QKeySequence toets = Sneltoets(w->objectName()); !toets.isEmpty())
+            g.OpSneltoets(w, toets);
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
 
     // Help texts: the background and its panels empty the help box; a control with a help text
@@ -515,15 +528,23 @@ TInstellingen TForm1::LeesInstellingen() const {
 }
 
 void TForm1::NieuweOefeningen() {
-    VolgendeOefening->hide();
     for (auto& rij : rijen) {
         const TOefening o = oefenMaker.MaakOefening(LeesInstellingen());
         rij.Term1->setText(Tekst(o.Vermenigvuldiger));
         rij.Term2->setText(Tekst(o.Tafel));
-        rij.Result->clear();
+        if (&rij != &rijen[0]) rij.Result->clear();
         rij.Kontrol->clear();
     }
+    // Named before the focus arrives, so that a screen reader's focus event reads the new set:
+    // hiding VOLGENDE OEFENING while it holds the focus passes the focus on to the first row.
+    NoemRijen();
+    HerstelBeschrijving(*Kontroleer);
+    VolgendeOefening->hide();
     rijen[0].Result->setFocus(Qt::OtherFocusReason);
+    // The first answer goes once the focus is there: a screen reader working through its events
+    // would otherwise meet the emptied field first, take it as focused already, and not announce
+    // it when its focus event comes.
+    rijen[0].Result->clear();
     ToonPunten();
     emit OefeningenGetekend();
 }
@@ -532,11 +553,15 @@ void TForm1::ToonPunten() {
     Label6->setText(Tekst(SchrijfGeheel(reeksStand.Punten())));
     Label8->setText(Tekst(SchrijfGeheel(reeksStand.MaxPunten())));
     // Every change of exercises, verdicts or score ends here: screen readers follow it.
+    NoemRijen();
+    NoemStand(*Label6, *Label8, *Reeksteller);
+}
+
+void TForm1::NoemRijen() {
     for (int k = 1; k <= 10; ++k) {
         TRij& rij = rijen[k - 1];
         NoemRij(k, *rij.Term1, *rij.Term2, *rij.Result, *rij.Kontrol);
     }
-    NoemStand(*Label6, *Label8, *Reeksteller);
 }
 
 void TForm1::NieuweReeks() {
@@ -563,6 +588,8 @@ void TForm1::ControleerAlles() {
     reeksStand.Controle(goed);
     verslag.Controle(gecontroleerd); // kept only during a competition
     ToonPunten();
+    // The check button holds the focus after a click or its shortcut: it tells the score.
+    NoemControle(*Kontroleer, *Label6);
     VolgendeOefening->show();
 }
 
@@ -704,6 +731,7 @@ void TForm1::StartknopClick() {
     Startknop->hide();
     // The whole time at once, rather than what was left of an earlier competition.
     KlokVenster->setText(KlokTekst(wedstrijd.Resterend(*klok), QLocale()));
+    NoemWaarde(*KlokVenster, QStringLiteral("Resterende tijd"));
     KlokVenster->show();
     Timer1->start();
     OKKnop1->show();
@@ -725,6 +753,7 @@ void TForm1::TimerTik() {
         break;
     case TTik::ToonResterend:
         KlokVenster->setText(KlokTekst(wedstrijd.Resterend(*klok), QLocale()));
+        NoemWaarde(*KlokVenster, QStringLiteral("Resterende tijd"));
         break;
     }
 }
@@ -747,9 +776,19 @@ void TForm1::BeeindigWedstrijd() {
     Label49->setText(Tekst(uitslag.Gemaakt));
     Label49->adjustSize();
     Label51->setText(Tekst(uitslag.Percentage));
+    NoemWaarde(*Label48, QStringLiteral("Puntentotaal"));
+    NoemWaarde(*Label49, QStringLiteral("Aantal gemaakte oefeningen"));
+    NoemWaarde(*Label51, QStringLiteral("Percentage juist"));
     ToonTempoEnNogOefenen();
     Panel3->show();
     VolgendeOefening->hide();
+    // The results are read as one text when the focus comes to them.
+    NoemPaneel(*Panel3, QStringLiteral("Uitslag"),
+               {Label47, Label48, GoedOnderschrift, Label50, Label49, GemaaktOnderschrift, Label51,
+                Label52, GoedPerMinuut, GoedPerMinuutOnderschrift, SecondenPerOefening,
+                SecondenPerOefeningOnderschrift},
+               NogOefenen->isVisibleTo(Panel3) ? NogOefenen->accessibleName() : QString());
+    if (isActiveWindow()) Panel3->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::ToonTempoEnNogOefenen() {
@@ -840,6 +879,7 @@ void TForm1::Image3Click() {
     }
     // A new dialog each time, so it always opens with its defaults; it deletes itself on close.
     auto* dialoog = new TPrintDialoog1(PrintVerzoek, this);
+    NoemPrintDialoog(*dialoog);
     gebeurtenissen->EigenVenster(dialoog);
     dialoog->show();
 }

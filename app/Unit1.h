@@ -133,6 +133,7 @@ private:
     // Beside the figures of the results: the pace and the facts to practise.
     void ToonTempoEnNogOefenen();
     void WisTempoEnNogOefenen();
+    void NoemRijen();
 
     TOefenMaker oefenMaker;
     TReeksStand reeksStand;

@@ -4,6 +4,7 @@
 #include "Antwoord.h"
 #include "Klok.h"
 #include "Print1.h"
+#include "Teksten.h"
 #include "Vensterhulp.h"
 
 #include <QApplication>
@@ -58,6 +59,7 @@ private:
     QWidget* ZichtbareBesturing();
     QString Wedstrijd();
     QString Printen();
+    QString Sneltoets();
     QString SluitDialoog();
 
     TForm1& w;
@@ -100,6 +102,8 @@ QString TAap::Stap() {
         // Clicks land where a pupil's would: on the control that is on top at that point.
         QWidget* onder = w.childAt(b->mapTo(&w, plek));
         QWidget* doel = onder ? onder : &w;
+        // A point of another control may lie on the stop picture, which would end the walk.
+        if (doel->objectName() == QLatin1String("Image4")) return QStringLiteral("klik (stop)");
         const QPoint doelPlek = doel->mapFrom(&w, b->mapTo(&w, plek));
         if (doel->isEnabled()) {
             doelVanStap = doel;
@@ -112,7 +116,7 @@ QString TAap::Stap() {
                    .arg(doelPlek.y()) +
                SluitDialoog();
     }
-    if (soort < 62) {
+    if (soort < 56) {
         if (!focus) return QStringLiteral("typ (geen focus)");
         QString getypt;
         for (int i = 1 + Getal(4); i > 0; --i)
@@ -122,6 +126,7 @@ QString TAap::Stap() {
         Typ(focus, getypt);
         return QStringLiteral("typ \"%1\" in %2").arg(getypt, focus->objectName());
     }
+    if (soort < 62) return Sneltoets();
     if (soort < 85) {
         // Keys reach the program only while one of its windows has the focus.
         if (!focus) return QStringLiteral("toets (geen focus)");
@@ -172,6 +177,33 @@ QString TAap::Wedstrijd() {
     Typ(minuten, QString::number(1 + Getal(3)));
     QTest::keyClick(minuten, Qt::Key_Return);
     return QStringLiteral("minuten ingesteld");
+}
+
+// A control's keyboard shortcut, whatever state it is in; the print dialog it may open is closed.
+QString TAap::Sneltoets() {
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus) return QStringLiteral("sneltoets (geen focus)");
+    static const QStringList besturingen = {"Kontroleer",
+                                            "VolgendeOefening",
+                                            "MaxTerm1",
+                                            "MaxTerm2",
+                                            "TimerMinuten",
+                                            "Positief",
+                                            "Negatief",
+                                            "PositiefNegatief",
+                                            "KlassiekTafelen",
+                                            "VariabeleVermenigvuldiger",
+                                            "OnderliggendeTafels",
+                                            "Startknop",
+                                            "Image1",
+                                            "Image3"}; // not the stop picture: it ends the program
+    const QString naam = besturingen[Getal(besturingen.size())];
+    if (naam == "Image3" && Getal(10) != 0) return QStringLiteral("sneltoets (geen printer)");
+    const QKeySequence toets = ::Sneltoets(naam);
+    QTest::keyClick(focus, toets[0].key(), toets[0].keyboardModifiers());
+    return QStringLiteral("sneltoets %1 (%2) in %3")
+               .arg(naam, toets.toString(), focus->objectName()) +
+           SluitDialoog();
 }
 
 // The printer picture, then the print dialog closed one of three ways.
@@ -292,6 +324,7 @@ QString TAap::Controleer() const {
         if (t->isVisible() && qobject_cast<TPrintDialoog1*>(t)) fouten << "the print dialog stayed";
     }
     if (!w.isEnabled()) fouten << "the main window stayed disabled";
+    if (!w.isVisible()) fouten << "the main window closed"; // the stop picture is never pressed
     auto* timer = w.findChild<QTimer*>(QStringLiteral("Timer1"));
     // The timer runs only while a countdown does (RESET stops it at its next tick).
     if (timer->isActive() != w.Wedstrijd().Loopt())

@@ -235,6 +235,8 @@ void TstPrintVenster::veldVerlatenVoorDeDialoog() {
     QCOMPARE(veld->text(), daarna);
     QCOMPARE(Tekst(*w, "Reeksteller"), reeks);
     QCOMPARE(QApplication::focusWidget(), Zoek(*w, Rij(1, "Result")));
+    // Whatever set is shown now was drawn with what the field holds once it is left.
+    QCOMPARE(Tekst(*w, Rij(1, "Term2")), daarna);
 }
 
 QTEST_MAIN(TstPrintVenster)

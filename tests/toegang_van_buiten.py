@@ -1,0 +1,532 @@
+#!/usr/bin/python3
+"""The real program seen and driven from outside, as a pupil without a mouse and a screen reader
+meet it: under a private X server with a window manager, a private session bus and the
+accessibility bus, driven with real key events only (xdotool) and read through AT-SPI (pyatspi).
+
+    toegang_van_buiten.py PROGRAM          the keyboard and AT-SPI checks
+    toegang_van_buiten.py PROGRAM --orca   Orca follows a keyboard-only set
+
+Every service is started here and stopped again, whatever happens. QUORBEL_SCHERMEN ("71-74")
+limits the X display numbers tried; by default the X server picks a free one itself.
+"""
+
+import json
+import os
+import pty
+import re
+import select
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+WACHTTIJD = 20  # seconds for any one thing to happen before the test gives up
+
+# The controls that have a shortcut, by their accessible names.
+MET_SNELTOETS = [
+    "CONTROLEER", "VOLGENDE OEFENING", "Max. tafel", "Max. vermenigvuldiger", "Timer in minuten",
+    "Enkel positief", "Enkel negatief", "Positief én Negatief", "Klassiek tafelen :",
+    "Variabele vermenigvuldiger :", "Ook onderliggende tafels :", "START",
+    "Schriftelijke opgave printen", "Info over het programma", "Programma stoppen",
+]
+VENSTERROLLEN = {"frame", "window", "dialog"}
+OEFENING = re.compile(r"^Oefening (\d+): (-?\d+) maal (-?\d+)(?:, (goed|fout))?$")
+
+
+class Fout(Exception):
+    pass
+
+
+class Omgeving:
+    """X server, session bus, accessibility bus and window manager of the test's own."""
+
+    def __init__(self):
+        self.map = tempfile.mkdtemp(prefix="quorbel-toegang-")
+        self.processen = []
+        self.env = dict(os.environ)
+        for naam in ("DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS", "WAYLAND_DISPLAY"):
+            self.env.pop(naam, None)
+        for naam, sub in (("HOME", "thuis"), ("XDG_RUNTIME_DIR", "run"),
+                          ("XDG_CONFIG_HOME", "thuis/.config"), ("XDG_DATA_HOME", "thuis/.local"),
+                          ("XDG_CACHE_HOME", "thuis/.cache")):
+            pad = os.path.join(self.map, sub)
+            os.makedirs(pad, mode=0o700, exist_ok=True)
+            self.env[naam] = pad
+        self.env["NO_AT_BRIDGE"] = "0"
+
+    def start(self, opdracht, **opties):
+        p = subprocess.Popen(opdracht, env=self.env, start_new_session=True,
+                             stdin=subprocess.DEVNULL, **opties)
+        self.processen.append(p)
+        return p
+
+    def __enter__(self):
+        try:
+            self.start_x()
+            self.start_bus()
+            self.start([ "/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            wacht(lambda: subprocess.run(
+                ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
+                 "/org/a11y/bus", "org.a11y.Bus.GetAddress"], env=self.env,
+                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode == 0,
+                "the accessibility bus")
+            self.start(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL)
+            wacht(lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in subprocess.run(
+                ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
+                capture_output=True, text=True).stdout, "the window manager")
+        except BaseException:
+            self.__exit__(None, None, None)
+            raise
+        return self
+
+    def start_x(self):
+        reeks = os.environ.get("QUORBEL_SCHERMEN", "")
+        kandidaten = [None]
+        if reeks:
+            van, _, tot = reeks.partition("-")
+            kandidaten = list(range(int(van), int(tot or van) + 1))
+        for nummer in kandidaten:
+            if nummer is not None and os.path.exists("/tmp/.X%d-lock" % nummer):
+                continue
+            lees, schrijf = os.pipe()
+            opdracht = ["Xvfb"] + ([":%d" % nummer] if nummer is not None else []) + [
+                "-displayfd", str(schrijf), "-noreset", "-nolisten", "tcp", "-screen", "0", "1280x1024x24"]
+            p = self.start(opdracht, pass_fds=(schrijf,), stdout=subprocess.DEVNULL,
+                           stderr=subprocess.DEVNULL)
+            os.close(schrijf)
+            tekst = b""
+            einde = time.monotonic() + WACHTTIJD
+            while not tekst.endswith(b"\n") and time.monotonic() < einde and p.poll() is None:
+                klaar, _, _ = select.select([lees], [], [], 0.2)
+                if klaar:
+                    deel = os.read(lees, 64)
+                    if not deel:
+                        break
+                    tekst += deel
+            os.close(lees)
+            if tekst.strip():
+                self.env["DISPLAY"] = ":" + tekst.decode().strip()
+                return
+            self.stop(p)
+        raise Fout("no X server could start")
+
+    def start_bus(self):
+        p = self.start(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                       stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        klaar, _, _ = select.select([p.stdout], [], [], WACHTTIJD)
+        adres = p.stdout.readline().decode().strip() if klaar else ""
+        if not adres:
+            raise Fout("the session bus did not start")
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = adres
+
+    def stop(self, p):
+        if p.poll() is None:
+            try:
+                os.killpg(p.pid, signal.SIGTERM)
+                p.wait(5)
+            except (ProcessLookupError, subprocess.TimeoutExpired):
+                try:
+                    os.killpg(p.pid, signal.SIGKILL)
+                except ProcessLookupError:
+                    pass
+                p.wait()
+        for stroom in (p.stdout, p.stderr):
+            if stroom:
+                stroom.close()
+
+    def __exit__(self, *args):
+        for p in reversed(self.processen):
+            self.stop(p)
+        # A helper that a service started on demand may have left its session (the
+        # accessibility bus launcher's bus, say); it is known by our scratch directory.
+        try:
+            wacht(lambda: not self.stop_verdwaalden(), "the last helper to stop", 10)
+        finally:
+            shutil.rmtree(self.map, ignore_errors=True)
+
+    def stop_verdwaalden(self):
+        gevonden = False
+        for pid in filter(str.isdigit, os.listdir("/proc")):
+            try:
+                with open("/proc/%s/cmdline" % pid, "rb") as f:
+                    if self.map.encode() in f.read() and int(pid) != os.getpid():
+                        os.kill(int(pid), signal.SIGKILL)
+                        gevonden = True
+            except OSError:
+                pass
+        return gevonden
+
+
+def wacht(conditie, wat, tijd=WACHTTIJD, pomp=None):
+    """Waits for something outside to happen, pumping AT-SPI events meanwhile."""
+    einde = time.monotonic() + tijd
+    while True:
+        if pomp:
+            pomp()
+        resultaat = conditie()
+        if resultaat:
+            return resultaat
+        if time.monotonic() > einde:
+            raise Fout("waited in vain for " + wat)
+        time.sleep(0.02)
+
+
+class Lezer:
+    """What the accessibility bus tells about the program, and its keyboard."""
+
+    def __init__(self, omgeving):
+        os.environ.update(omgeving.env)
+        import pyatspi  # only now: it connects to the bus named in the environment
+        from gi.repository import GLib
+        self.pyatspi = pyatspi
+        self.context = GLib.MainContext.default()
+        self.env = omgeving.env
+        self.gebeurtenissen = []
+        pyatspi.Registry.registerEventListener(
+            self.ontvang, "object:state-changed:focused", "object:property-change:accessible-name",
+            "object:property-change:accessible-description")
+
+    def ontvang(self, e):
+        try:
+            naam = e.source.name if e.type.startswith("object:state-changed") else None
+        except Exception:
+            naam = None
+        self.gebeurtenissen.append((e.type, e.source, e.detail1, e.any_data, naam))
+
+    def pomp(self):
+        while self.context.iteration(False):
+            pass
+
+    def app(self):
+        for a in self.pyatspi.Registry.getDesktop(0):
+            if a is not None and a.name == "quorbel":
+                return a
+        return None
+
+    def venster(self):
+        a = self.app()
+        return a[0] if a is not None and a.childCount else None
+
+    def alle(self, wortel=None):
+        wortel = wortel or self.venster()
+        lijst, stapel = [], [wortel]
+        while stapel:
+            o = stapel.pop()
+            lijst.append(o)
+            stapel.extend(c for c in o if c is not None)
+        return lijst
+
+    def zoek(self, naam, wortel=None):
+        for o in self.alle(wortel):
+            if o.name == naam:
+                return o
+        raise Fout("no accessible object named %r" % naam)
+
+    def focus(self):
+        for o in self.alle():
+            if o.getState().contains(self.pyatspi.STATE_FOCUSED):
+                return o
+        return None
+
+    def sleutel(self, o):
+        """The key binding of the object's first action, as AT-SPI gives it."""
+        actie = o.queryAction()
+        return actie.getKeyBinding(0) if actie.nActions else ""
+
+    def toets(self, binding):
+        """Presses a key binding ("Alt+C" or "<Alt>c") with real X key events."""
+        m = re.fullmatch(r"((?:<\w+>)*)(\w+)", binding)
+        if m:
+            delen = re.findall(r"<(\w+)>", m.group(1)) + [m.group(2)]
+        else:
+            delen = binding.split("+")
+        *mods, toets = delen
+        mods = [{"control": "ctrl"}.get(m.lower(), m.lower()) for m in mods]
+        self.xdotool("key", "+".join(mods + [toets.lower() if len(toets) == 1 else toets]))
+
+    def xdotool(self, *argumenten):
+        subprocess.run(["xdotool", *argumenten], env=self.env, check=True, timeout=WACHTTIJD)
+
+    def typ(self, tekst):
+        self.xdotool("type", "--delay", "20", tekst)
+
+    def wacht(self, conditie, wat):
+        return wacht(conditie, wat, pomp=self.pomp)
+
+
+def start_programma(omgeving, programma):
+    omgeving.env.update(QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+    uitvoer = open(os.path.join(omgeving.map, "programma.log"), "w")
+    try:
+        return omgeving.start([programma], stdout=uitvoer, stderr=uitvoer)
+    finally:
+        uitvoer.close()
+
+
+def verwacht(waar, bericht):
+    if not waar:
+        raise Fout(bericht)
+
+
+def focus_op_rij(lezer, k):
+    """Waits until answer field k holds the focus; returns its name."""
+    def rij():
+        f = lezer.focus()
+        m = OEFENING.match(f.name) if f is not None else None
+        return f.name if m and int(m.group(1)) == k else None
+    return lezer.wacht(rij, "the focus in answer field %d" % k)
+
+
+def namen_bij_focus(lezer, sinds):
+    """Each focus event of an edit field since the mark, with the name the object had when it came, and whether
+    the object was renamed after its focus event (the name came late)."""
+    lijst = lezer.gebeurtenissen[sinds:]
+    uitkomst = []
+    for i, (soort, bron, detail, _, naam) in enumerate(lijst):
+        if soort != "object:state-changed:focused" or detail != 1 or bron.getRoleName() != "text":
+            continue
+        laat = any(s == "object:property-change:accessible-name" and b == bron
+                   for s, b, _, _, _ in lijst[i + 1:])
+        uitkomst.append((naam, laat))
+    return uitkomst
+
+
+def toetsenbord_en_lezer(programma):
+    with Omgeving() as omgeving:
+        p = start_programma(omgeving, programma)
+        lezer = Lezer(omgeving)
+        try:
+            lezer.wacht(lambda: lezer.venster() is not None, "the program on the bus")
+            venster = lezer.venster()
+            actief = lambda: venster.getState().contains(lezer.pyatspi.STATE_ACTIVE)
+            try:
+                wacht(actief, "the window to become active", 5, lezer.pomp)
+            except Fout:
+                # Now and then the window manager leaves a new window unfocused; the pupil's
+                # desktop would focus it. That is no key of the program's.
+                lezer.xdotool("search", "--sync", "--name", "^Quorbel", "windowactivate")
+                lezer.wacht(actief, "the window to become active")
+            focus_op_rij(lezer, 1)
+
+            # Nothing inside the window takes a window's role.
+            for o in lezer.alle()[1:]:
+                verwacht(o.getRoleName() not in VENSTERROLLEN,
+                         "%r inside the window has the role %s" % (o.name, o.getRoleName()))
+            verwacht(venster.getRoleName() == "frame", "the window is a " + venster.getRoleName())
+
+            # Every listed control has a key binding of its own.
+            bindingen = {naam: lezer.sleutel(lezer.zoek(naam)) for naam in MET_SNELTOETS}
+            for naam, binding in bindingen.items():
+                verwacht(binding, "%r has no key binding" % naam)
+                verwacht(list(bindingen.values()).count(binding) == 1,
+                         "%r shares its key binding %s" % (naam, binding))
+            for naam in ("Schriftelijke opgave printen", "Info over het programma",
+                         "Programma stoppen"):
+                beeld = lezer.zoek(naam)
+                verwacht(beeld.getRoleName() == "push button", naam + " is no push button")
+                actie = beeld.queryAction()
+                verwacht(actie.getName(0) == "Press", naam + " has no press action")
+
+            # The decorative signs and the terms are not read beside each answer field.
+            oefeningen = lezer.zoek("Oefeningen")
+            kinderen = [c.name for c in oefeningen]
+            for sier in ("x", "=", "1)", "10)"):
+                verwacht(sier not in kinderen, "%r stands in the exercise area" % sier)
+
+            # A whole set by keyboard: seven right, three wrong, Enter between the answers.
+            gezien = []
+            for k in range(1, 11):
+                m = OEFENING.match(focus_op_rij(lezer, k))
+                gezien.append(m.group(0))
+                product = int(m.group(2)) * int(m.group(3))
+                lezer.typ(str(product if k <= 7 else product + 1))
+                lezer.toets("Return")
+            focus_op_rij(lezer, 1)
+
+            # CONTROLEER by the key binding read from AT-SPI: the score is told by the focused
+            # button, each field's name carries its verdict, and the values are readable.
+            merk = len(lezer.gebeurtenissen)
+            lezer.toets(bindingen["CONTROLEER"])
+            knop = lezer.zoek("CONTROLEER")
+            lezer.wacht(lambda: knop.getState().contains(lezer.pyatspi.STATE_FOCUSED),
+                        "the focus on CONTROLEER")
+            lezer.wacht(lambda: "Behaalde punten 7 op 10" in knop.description,
+                        "the score in the description of CONTROLEER")
+            lezer.zoek("Behaalde punten 7 op 10")
+            lezer.zoek("Oefening nr. 1 van de reeks")
+            for k in range(1, 11):
+                lezer.zoek("%s, %s" % (gezien[k - 1], "goed" if k <= 7 else "fout"))
+
+            # VOLGENDE OEFENING likewise: the focus event of row 1 already names the new set.
+            merk = len(lezer.gebeurtenissen)
+            lezer.toets(bindingen["VOLGENDE OEFENING"])
+            lezer.wacht(lambda: lezer.zoek("Oefening nr. 2 van de reeks"), "the second set")
+            focus_op_rij(lezer, 1)
+            lezer.wacht(lambda: namen_bij_focus(lezer, merk), "a focus event")
+            for naam, laat in namen_bij_focus(lezer, merk):
+                verwacht(naam and OEFENING.match(naam) and not naam.endswith(("goed", "fout")),
+                         "the focus event named %r" % naam)
+                verwacht(not laat, "%r was renamed after its focus event" % naam)
+
+            # A settings field and a check box by their keys.
+            lezer.toets(bindingen["Max. tafel"])
+            veld = lezer.zoek("Max. tafel")
+            lezer.wacht(lambda: veld.getState().contains(lezer.pyatspi.STATE_FOCUSED),
+                        "the focus in Max. tafel")
+            lezer.wacht(lambda: veld.queryText().characterCount == 0, "Max. tafel emptied")
+            lezer.typ("7")
+            lezer.toets("Return")
+            lezer.wacht(lambda: OEFENING.match(lezer.focus().name or "")
+                        and lezer.focus().name.endswith(" maal 7"), "the tables of 7")
+            lezer.zoek("Oefening nr. 1 van de reeks")
+            lezer.toets(bindingen["Enkel negatief"])
+            lezer.wacht(lambda: lezer.zoek("Enkel negatief").getState().contains(
+                lezer.pyatspi.STATE_CHECKED), "Enkel negatief checked")
+            lezer.wacht(lambda: all(o.name.endswith(" maal -7") for o in lezer.alle()
+                                    if OEFENING.match(o.name or "")
+                                    and o.getRoleName() == "text"), "negative exercises")
+
+            # A competition by keys: the clock tells the time left; Esc is RESET.
+            lezer.toets(bindingen["Timer in minuten"])
+            lezer.typ("1")
+            lezer.toets("Return")
+            focus_op_rij(lezer, 1)
+            lezer.toets(bindingen["START"])
+            lezer.wacht(lambda: any(re.fullmatch(r"Resterende tijd .*\d:\d\d.*", o.name or "")
+                                    for o in lezer.alle()), "the time left in the clock's name")
+            lezer.toets("Escape")
+            lezer.wacht(lambda: lezer.zoek("Timer in minuten").queryText().getText(0, -1) == "0",
+                        "RESET")
+
+            # The print dialog and its title field have names; Esc closes it.
+            lezer.toets(bindingen["Schriftelijke opgave printen"])
+            dialoog = lezer.wacht(
+                lambda: next((v for v in lezer.app() if v is not None
+                              and v.name == "Schriftelijke opgave printen"), None),
+                "the print dialog")
+            lezer.zoek("Titel van de oefening", dialoog)
+            lezer.wacht(lambda: dialoog.getState().contains(lezer.pyatspi.STATE_ACTIVE),
+                        "the print dialog to become active")
+            lezer.toets("Escape")
+            lezer.wacht(lambda: venster.getState().contains(lezer.pyatspi.STATE_ACTIVE),
+                        "the main window back")
+
+            # And the program stops by its key.
+            lezer.toets(bindingen["Programma stoppen"])
+            wacht(lambda: p.poll() is not None, "the program to end")
+            verwacht(p.returncode == 0, "the program ended with %s" % p.returncode)
+        except Fout:
+            if p.poll() is None:
+                print("focus:", lezer.focus() and lezer.focus().name, file=sys.stderr)
+            for s, b, d1, d, n in lezer.gebeurtenissen[-12:]:
+                print("  ", s, b.name, d1, n, file=sys.stderr)
+            with open(os.path.join(omgeving.map, "programma.log"), errors="replace") as f:
+                print(f.read()[-3000:], file=sys.stderr)
+            raise
+
+
+def orca_volgt(programma):
+    """The screen reader Orca, with no speech synthesiser, follows a keyboard-only set and the
+    next one: what it would say it writes to its debug log. The test reads only that, and
+    types."""
+    with Omgeving() as omgeving:
+        voorkeuren = os.path.join(omgeving.map, "orca")
+        os.makedirs(voorkeuren)
+        # No speech server (there is no sound card to speak to) and no braille (looking for a
+        # braille display stalls Orca now and then).
+        with open(os.path.join(voorkeuren, "user-settings.conf"), "w") as f:
+            json.dump({"general": {"speechServerFactory": "geen", "speechFactoryModules": [],
+                                   "enableBraille": False, "enableBrailleMonitor": False},
+                       "profiles": {"default": {"profile": ["Default", "default"]}},
+                       "pronunciations": {}, "keybindings": {}}, f)
+        # The log goes to a terminal of ours: Orca buffers a log file until thousands of
+        # characters have gathered, a terminal line by line.
+        meester, slaaf = pty.openpty()
+        p = start_programma(omgeving, programma)
+        orca = omgeving.start(["orca", "--user-prefs", voorkeuren, "--debug-file",
+                               os.ttyname(slaaf), "--disable", "braille-monitor",
+                               "--disable", "main-window", "--disable", "splash-window"],
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(slaaf)
+        gelezen = []
+
+        def gesproken():
+            while select.select([meester], [], [], 0)[0]:
+                try:
+                    deel = os.read(meester, 65536)
+                except OSError:
+                    break
+                if not deel:
+                    break
+                gelezen.append(deel.decode(errors="replace"))
+            return re.findall(r"SPEECH OUTPUT: '([^']*)'", "".join(gelezen))
+
+        def gezegd(patroon, na, wat):
+            """What Orca says, after its first `na` utterances, that matches the pattern."""
+            def zoek():
+                verwacht(orca.poll() is None and p.poll() is None, "Orca or the program stopped")
+                return next((m for m in (re.search(patroon, z) for z in gesproken()[na:]) if m),
+                            None)
+            return wacht(zoek, wat)
+
+        def toets(toets_, echo):
+            """One key, and Orca done with it: it echoes every key it hears."""
+            na = len(gesproken())
+            subprocess.run(["xdotool", "key", toets_], env=omgeving.env, check=True,
+                           timeout=WACHTTIJD)
+            return gezegd(echo, na, "Orca to hear " + toets_)
+
+        rij = r"^Oefening (\d+): (-?\d+) maal (-?\d+)"
+        try:
+            gezegd(r"^Quorbel v\.6\.1", 0, "Orca to meet the window")
+            # Each field reached by the keyboard is spoken with its exercise.
+            toets("Tab", r"^Oefening 2: ")
+            m = toets("shift+Tab", rij)
+            for k in range(1, 11):
+                verwacht(int(m.group(1)) == k, "Orca spoke %r in row %d" % (m.group(0), k))
+                product = int(m.group(2)) * int(m.group(3))
+                for teken in str(product if k <= 6 else product + 1):
+                    toets(teken, "^%s ?$" % re.escape(teken))
+                m = toets("Return", rij)
+            verwacht(int(m.group(1)) == 1, "Enter in row 10 led Orca to %r" % m.group(0))
+            # CONTROLEER by its key: the score; then each verdict on request.
+            toets("alt+c", r"Behaalde punten 6 op 10")
+            m = toets("Tab", rij + r", (goed|fout)")
+            verwacht(m.group(4) == "goed", "Orca spoke %r" % m.group(0))
+            # Checked again (a field was entered), then VOLGENDE OEFENING by its key: row 1 is
+            # spoken as the new, unchecked exercise.
+            toets("alt+c", r"Behaalde punten 6 op 10")
+            m = toets("alt+v", rij + r"(, goed|, fout)?")
+            verwacht(m.group(1) == "1" and not m.group(4),
+                     "Orca spoke %r for the new set" % m.group(0))
+        except Fout:
+            print("Orca said:", *gesproken()[-20:], sep="\n  ", file=sys.stderr)
+            raise
+        finally:
+            os.close(meester)
+
+
+def main():
+    if len(sys.argv) < 2:
+        print(__doc__, file=sys.stderr)
+        return 2
+    programma = os.path.abspath(sys.argv[1])
+    begin = time.monotonic()
+    try:
+        if "--orca" in sys.argv[2:]:
+            orca_volgt(programma)
+        else:
+            toetsenbord_en_lezer(programma)
+    except Fout as f:
+        print("FAIL:", f, file=sys.stderr)
+        return 1
+    print("PASS in %.1f s" % (time.monotonic() - begin))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
