@@ -266,7 +266,14 @@ void TstToegankelijkheid::waardenLeesbaar() {
     QCOMPARE(Naam(*w, "Label48"), QStringLiteral("Puntentotaal 13"));
     QCOMPARE(Naam(*w, "Label49"), QStringLiteral("Aantal gemaakte oefeningen 14"));
     QCOMPARE(Naam(*w, "Label51"), QStringLiteral("Percentage juist 92,8"));
-    QCOMPARE(Naam(*w, "Panel3"), QStringLiteral("Uitslag: Puntentotaal 13 OP 14 92,8 %"));
+    // Read as one text: the figures with their captions, the pace, then the facts to practise
+    // as they are spoken (the one missed fact here is row 4's).
+    QVERIFY(Naam(*w, "NogOefenen").startsWith(QStringLiteral("Nog oefenen: ")));
+    QVERIFY(Naam(*w, "NogOefenen").contains(QStringLiteral(" maal ")));
+    QCOMPARE(Naam(*w, "Panel3"),
+             QStringLiteral("Uitslag: Puntentotaal 13 goed OP 14 gemaakt 92,8 % 6,5 goed per "
+                            "minuut 8,5 seconden per oefening. ") +
+                 Naam(*w, "NogOefenen"));
     QCOMPARE(QApplication::focusWidget(), Zoek(*w, "Panel3"));
     QTest::keyClick(Zoek(*w, "Panel3"), Qt::Key_Escape); // RESET, as before
     QVERIFY(!Zoek(*w, "Panel3")->isVisible());
