@@ -25,10 +25,11 @@ fout() {
     exit 1
 }
 
-# Waits up to ten seconds for a command to succeed.
+# Waits for a command to succeed: up to thirty seconds, as a loaded CI machine may start a
+# server slowly.
 wacht() {
     local i
-    for ((i = 0; i < 100; i++)); do
+    for ((i = 0; i < 300; i++)); do
         if "$@" >/dev/null 2>&1; then return 0; fi
         sleep 0.1
     done
@@ -48,9 +49,8 @@ unset QT_QPA_PLATFORM SESSION_MANAGER
 
 openbox --sm-disable >"$tmp/openbox.log" 2>&1 &
 pids+=($!)
-wacht xprop -root -notype _NET_SUPPORTING_WM_CHECK || fout "openbox did not start"
 wacht sh -c 'xprop -root -notype _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
-    fout "openbox did not start"
+    fout "openbox did not start: $(cat "$tmp/openbox.log")"
 
 "$programma" >"$tmp/quorbel.log" 2>&1 &
 pids+=($!)
