@@ -22,6 +22,23 @@ template <class T = QWidget> T* Zoek(const QWidget& venster, const QString& naam
     return w;
 }
 
+// Every control that has a keyboard shortcut of its own.
+inline const QStringList BesturingenMetSneltoets = {"Kontroleer",
+                                                    "VolgendeOefening",
+                                                    "MaxTerm1",
+                                                    "MaxTerm2",
+                                                    "TimerMinuten",
+                                                    "Positief",
+                                                    "Negatief",
+                                                    "PositiefNegatief",
+                                                    "KlassiekTafelen",
+                                                    "VariabeleVermenigvuldiger",
+                                                    "OnderliggendeTafels",
+                                                    "Startknop",
+                                                    "Image3",
+                                                    "Image1",
+                                                    "Image4"};
+
 inline QString Rij(int k, const char* deel) {
     return QStringLiteral("Oef%1%2").arg(k).arg(QLatin1String(deel));
 }

@@ -183,20 +183,12 @@ QString TAap::Wedstrijd() {
 QString TAap::Sneltoets() {
     QWidget* focus = QApplication::focusWidget();
     if (!focus) return QStringLiteral("sneltoets (geen focus)");
-    static const QStringList besturingen = {"Kontroleer",
-                                            "VolgendeOefening",
-                                            "MaxTerm1",
-                                            "MaxTerm2",
-                                            "TimerMinuten",
-                                            "Positief",
-                                            "Negatief",
-                                            "PositiefNegatief",
-                                            "KlassiekTafelen",
-                                            "VariabeleVermenigvuldiger",
-                                            "OnderliggendeTafels",
-                                            "Startknop",
-                                            "Image1",
-                                            "Image3"}; // not the stop picture: it ends the program
+    // Not the stop picture: it ends the program.
+    static const QStringList besturingen = [] {
+        QStringList b = BesturingenMetSneltoets;
+        b.removeAll(QStringLiteral("Image4"));
+        return b;
+    }();
     const QString naam = besturingen[Getal(besturingen.size())];
     if (naam == "Image3" && Getal(10) != 0) return QStringLiteral("sneltoets (geen printer)");
     const QKeySequence toets = ::Sneltoets(naam);

@@ -103,22 +103,6 @@ QString Sleutelbinding(const QWidget* w) {
     return acties->keyBindingsForAction(acties->actionNames().first()).value(0);
 }
 
-const QStringList besturingenMetSneltoets = {"Kontroleer",
-                                             "VolgendeOefening",
-                                             "MaxTerm1",
-                                             "MaxTerm2",
-                                             "TimerMinuten",
-                                             "Positief",
-                                             "Negatief",
-                                             "PositiefNegatief",
-                                             "KlassiekTafelen",
-                                             "VariabeleVermenigvuldiger",
-                                             "OnderliggendeTafels",
-                                             "Startknop",
-                                             "Image3",
-                                             "Image1",
-                                             "Image4"};
-
 } // namespace
 
 Q_DECLARE_METATYPE(TBegin)
@@ -140,7 +124,7 @@ private slots:
 void TstSneltoetsen::elkeBesturingEenEigenSleutel() {
     auto w = Start();
     QSet<QString> gezien;
-    for (const QString& naam : besturingenMetSneltoets) {
+    for (const QString& naam : BesturingenMetSneltoets) {
         const QString binding = Sleutelbinding(Zoek(*w, naam));
         QVERIFY2(binding.startsWith(QStringLiteral("Alt+")) && binding.size() == 5,
                  qPrintable(naam + ": " + binding));
