@@ -211,14 +211,6 @@ bool TGebeurtenissen::eventFilter(QObject* doel, QEvent* e) {
             return false;
         }
         const bool in = e->type() == QEvent::FocusIn;
-        if (in && laatsteFocus && laatsteFocus != w) {
-            // The control left behind had no focus-out: the focus moved while the window was
-            // becoming active, before Qt gave the focus back to it. It still loses the focus.
-            QWidget* vorig = laatsteFocus;
-            laatsteFocus = nullptr;
-            if (focusUit.contains(vorig)) focusUit[vorig]();
-            if (!w->hasFocus()) return false; // that reaction moved the focus on
-        }
         laatsteFocus = in ? w : nullptr;
         auto& tabel = in ? focusIn : focusUit;
         if (tabel.contains(w)) tabel[w]();

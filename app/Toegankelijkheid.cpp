@@ -293,23 +293,19 @@ void NoemStand(QLabel& punten, QLabel& maximum, QLabel& reeksteller) {
     ZetNaam(reeksteller, QStringLiteral("Oefening nr. %1 van de reeks").arg(reeksteller.text()));
 }
 
+// Without a value (after RESET) a label is named for what it will show.
+void NoemWaarde(QLabel& label, const QString& wat) {
+    ZetNaam(label, label.text().isEmpty() ? wat : wat + QLatin1Char(' ') + label.text());
+}
+
 void NoemTempoEnNogOefenen(QLabel& goedPerMinuut, QLabel& secondenPerOefening, QLabel& nogOefenen,
                            const QStringList& nogOefenenGesproken) {
-    // Without a figure (after RESET) a label is named for what it will show.
-    const auto metWaarde = [](const QString& naam, const QString& waarde) {
-        return waarde.isEmpty() ? naam : naam + QLatin1Char(' ') + waarde;
-    };
-    ZetNaam(goedPerMinuut, metWaarde(QStringLiteral("Goed per minuut"), goedPerMinuut.text()));
-    ZetNaam(secondenPerOefening,
-            metWaarde(QStringLiteral("Seconden per oefening"), secondenPerOefening.text()));
+    NoemWaarde(goedPerMinuut, QStringLiteral("Goed per minuut"));
+    NoemWaarde(secondenPerOefening, QStringLiteral("Seconden per oefening"));
     ZetNaam(nogOefenen, nogOefenenGesproken.isEmpty()
                             ? QStringLiteral("Nog oefenen")
                             : QStringLiteral("Nog oefenen: %1")
                                   .arg(nogOefenenGesproken.join(QStringLiteral(", "))));
-}
-
-void NoemWaarde(QLabel& label, const QString& wat) {
-    ZetNaam(label, label.text().isEmpty() ? wat : wat + QLatin1Char(' ') + label.text());
 }
 
 void NoemPaneel(QWidget& paneel, const QString& titel, const QList<const QLabel*>& labels,
