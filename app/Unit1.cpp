@@ -94,7 +94,9 @@ TForm1::TForm1(QWidget* ouder) : QWidget(ouder) {
     RichEdit1 = new QTextDocument(this);
     RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
     RichEdit1->setDefaultFont(Lettertype(QStringLiteral("Times New Roman"), 16, Gewoon));
-    PrinterSetupDialog1 = [this](QPrinter& p) { return SysteemPrinterKeuze(p, this); };
+    PrinterSetupDialog1 = [this](QPrinter& p) {
+        return SysteemPrinterKeuze(p, this, QString::fromStdString(PrintVerzoek.Titel));
+    };
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
 
