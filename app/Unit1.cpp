@@ -18,7 +18,6 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
-#include <QScreen>
 #include <QTextEdit>
 
 #include <algorithm>
@@ -69,10 +68,7 @@ TForm1::TForm1(QWidget* ouder) : QWidget(ouder) {
     ZetLettertypeVervangers();
     ZetToegangIn();
     setObjectName(QStringLiteral("Form1"));
-    // A top-level window with a title bar and a close button only, fixed in size. Its window type
-    // is set when it is first shown (see showEvent).
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    // Fixed in size; its kind of window, its place and its activation are the event adapter's.
     setWindowTitle(QStringLiteral("Quorbel v.6.1 (DRK)"));
     setWindowIcon(SvgIcoon(QStringLiteral(":/beelden/icoon.svg"), {64, 64}));
     setFixedSize(888, 647);
@@ -485,21 +481,6 @@ void TForm1::FormCreate() {
     Timer1->setInterval(1000);
 }
 
-void TForm1::showEvent(QShowEvent* e) {
-    if (!getoond) {
-        getoond = true;
-        // A tool window that cannot be minimised: a minimised window is lost to a pupil on a
-        // desktop without a task bar. Window managers offer minimise for a normal window and a
-        // dialog whatever the hints say, but not for a toolbar window, which still keeps its
-        // title bar and stays in the window switcher. Qt passes the type on only once the
-        // native window exists, which it does by now and before it is mapped.
-        setAttribute(Qt::WA_X11NetWmWindowTypeToolBar);
-        if (const QScreen* scherm = screen())
-            move(scherm->availableGeometry().center() - rect().center());
-    }
-    QWidget::showEvent(e);
-}
-
 void TForm1::FormActivate() {
     NieuweOefeningen();
     // A worksheet asked for in the print dialog is printed now; nothing happens otherwise.
@@ -882,6 +863,7 @@ void TForm1::Image3Click() {
     // A new dialog each time, so it always opens with its defaults; it deletes itself on close.
     auto* dialoog = new TPrintDialoog1(PrintVerzoek, this);
     NoemPrintDialoog(*dialoog);
+    // Its parent, place and focus are the adapter's.
     gebeurtenissen->EigenVenster(dialoog);
     dialoog->show();
 }

@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QScreen>
+#include <QWindow>
 #include <QPrinter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -43,6 +45,9 @@ private slots:
     void elkeKeerDeStandaarden();
     void veldVerlatenVoorDeDialoog_data();
     void veldVerlatenVoorDeDialoog();
+    void dialoogKindVanHetVenster();
+    void terugkeerInElkeVolgorde_data();
+    void terugkeerInElkeVolgorde();
 
 private:
     // Opens the print dialog with the printer picture; null when it did not appear.
@@ -174,7 +179,7 @@ void TstPrintVenster::verzoekOverleeftAnderProgramma() {
     if (!voorOK) AnderProgramma();
     TerugNaar(*w);
     QTRY_VERIFY(w->isActiveWindow());
-    QCOMPARE(gevraagd, 1);
+    QTRY_COMPARE(gevraagd, 1);
     QVERIFY(QFileInfo::exists(bestand));
     AnderProgramma();
     TerugNaar(*w);
@@ -237,6 +242,107 @@ void TstPrintVenster::veldVerlatenVoorDeDialoog() {
     QCOMPARE(QApplication::focusWidget(), Zoek(*w, Rij(1, "Result")));
     // Whatever set is shown now was drawn with what the field holds once it is left.
     QCOMPARE(Tekst(*w, Rij(1, "Term2")), daarna);
+}
+
+// The dialog is the main window's transient child (on Wayland the compositor stacks and places
+// it over the main window by that), centred on its screen, with the focus; closed, it gives the
+// focus back.
+void TstPrintVenster::dialoogKindVanHetVenster() {
+    auto w = Start();
+    TPrintDialoog1* d = OpenDialoog(*w);
+    QVERIFY(d);
+    QVERIFY(d->isWindow());
+    QCOMPARE(d->windowHandle()->transientParent(), w->windowHandle());
+    QCOMPARE(d->geometry().center(), w->screen()->geometry().center());
+    QVERIFY(d->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QCOMPARE(QApplication::focusWidget(), d->findChild<QLineEdit*>("Edit1"));
+    QTest::keyClick(d->findChild<QLineEdit*>("Edit1"), Qt::Key_Escape);
+    QTRY_VERIFY(w->isActiveWindow());
+    QCOMPARE(QApplication::focusWidget(), Zoek(*w, Rij(1, "Result")));
+}
+
+// What the window system may do around the dialog's closing, one letter a step: S the dialog
+// closes (OK or Esc), D / M / 0 the focus goes to the dialog, to the main window, to no window
+// of ours, I / A the program becomes inactive / active, P the program runs what it has queued.
+// Desktops send these in any order and timing, and some never activate the window again.
+void TstPrintVenster::terugkeerInElkeVolgorde_data() {
+    QTest::addColumn<QString>("volgorde");
+    QTest::addColumn<bool>("ok");
+    const char* volgordes[] = {
+        "S",     "SP",    "SM",     "SPM",    "MS",     "DS",    "DSM",  "S0M",
+        "S0PM",  "0SM",   "0SPM",   "SIAM",   "SIPAM",  "ISAM",  "IS",   "ISP",
+        "I0SPAM", "S0",   "S0IP",   "SMM",    "SM0M",   "SPM0IAM", "D0SIAMD", "0IDAS",
+    };
+    for (const char* v : volgordes) {
+        QTest::addRow("%s, Esc", v) << QString::fromLatin1(v) << false;
+        QTest::addRow("%s, OK", v) << QString::fromLatin1(v) << true;
+    }
+}
+
+// Whatever the order, the return is seen once: a fresh set, the series and points unchanged,
+// the worksheet printed once after OK. A later return from another program draws nothing.
+void TstPrintVenster::terugkeerInElkeVolgorde() {
+    QFETCH(QString, volgorde);
+    QFETCH(bool, ok);
+    auto w = Start();
+    Beantwoord(*w, 6);
+    Klik(Zoek(*w, "Kontroleer"));
+    Klik(Zoek(*w, "VolgendeOefening"));
+    auto* veld = Zoek<QLineEdit>(*w, Rij(2, "Result"));
+    Klik(veld);
+    Typ(veld, "77");
+    const QStringList oud = Oefeningen(*w);
+    TPrintDialoog1* d = OpenDialoog(*w);
+    QVERIFY(d);
+    QSignalSpy sets(w.get(), &TForm1::OefeningenGetekend);
+
+    bool gesloten = false;
+    for (const QChar stap : volgorde) {
+        switch (stap.toLatin1()) {
+        case 'S':
+            QTest::keyClick(d->findChild<QLineEdit*>("Edit1"), ok ? Qt::Key_Return : Qt::Key_Escape);
+            gesloten = true;
+            break;
+        case 'D':
+            if (!gesloten) FocusVenster(d->windowHandle());
+            break;
+        case 'M':
+            FocusVenster(w->windowHandle());
+            break;
+        case '0':
+            FocusVenster(nullptr);
+            break;
+        case 'I':
+            QWindowSystemInterface::handleApplicationStateChanged(Qt::ApplicationInactive);
+            break;
+        case 'A':
+            QWindowSystemInterface::handleApplicationStateChanged(Qt::ApplicationActive);
+            break;
+        case 'P':
+            QCoreApplication::processEvents();
+            break;
+        }
+        QWindowSystemInterface::flushWindowSystemEvents();
+    }
+
+    QTRY_COMPARE(sets.count(), 1);
+    QTRY_COMPARE(gevraagd, ok ? 1 : 0);
+    QVERIFY(w->isEnabled());
+    QCOMPARE(Adapter(*w)->OpenEigenVensters(), 0);
+    QCOMPARE(Tekst(*w, Rij(2, "Result")), QString());
+    QVERIFY(Oefeningen(*w) != oud || Tekst(*w, Rij(1, "Result")).isEmpty());
+    QCOMPARE(Tekst(*w, "Reeksteller"), QStringLiteral("2"));
+    QCOMPARE(Tekst(*w, "Label6"), QStringLiteral("6"));
+    QCOMPARE(QFileInfo::exists(bestand), ok);
+
+    // The pupil goes to another program and comes back, twice: nothing new.
+    for (int keer = 0; keer < 2; ++keer) {
+        AnderProgramma();
+        TerugNaar(*w);
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(sets.count(), 1);
+    QCOMPARE(gevraagd, ok ? 1 : 0);
 }
 
 QTEST_MAIN(TstPrintVenster)
