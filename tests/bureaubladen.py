@@ -267,9 +267,10 @@ def eerste_set_getekend(lezer):
 
 def controleer_x_venster(b, venster, zie):
     """Item 1 as the window manager tells it."""
-    soort = b.xprop(venster, "_NET_WM_WINDOW_TYPE")
-    zie.zag("window type", soort.split("=")[-1].strip())
-    verwacht("_NET_WM_WINDOW_TYPE_NORMAL" in soort, "the window type is " + soort)
+    # The first type listed is the one that counts; the others are fallbacks.
+    soort = re.findall(r"_NET_WM_WINDOW_TYPE_\w+", b.xprop(venster, "_NET_WM_WINDOW_TYPE"))
+    zie.zag("window type", " ".join(soort))
+    verwacht(soort[:1] == ["_NET_WM_WINDOW_TYPE_NORMAL"], "the window type is %s" % soort)
     randen = [int(x) for x in re.findall(r"\d+", b.xprop(venster, "_NET_FRAME_EXTENTS"))]
     zie.zag("frame extents l r t b", randen)
     verwacht(len(randen) == 4 and randen[2] > 0, "no title bar: frame extents %s" % randen)
