@@ -118,10 +118,16 @@ class Bureaublad(Omgeving):
             self.start(["wtype", "-s", "2400000", "x"], stdout=subprocess.DEVNULL,
                        stderr=subprocess.DEVNULL)
         else:
-            self.start(als + ["weston", "--backend=headless-backend.so", "--use-pixman",
-                              "--socket=wayland-quorbel", "--width=1280", "--height=1024",
-                              "--idle-time=0", "--debug"],
-                       stdout=log, stderr=subprocess.STDOUT)
+            # Newer westons (Debian 13) name the backend and the renderer otherwise.
+            hulp = subprocess.run(["weston", "--help"], capture_output=True, text=True,
+                                  timeout=20)
+            hulp = hulp.stdout + hulp.stderr
+            opties = ["--backend=headless-backend.so" if "headless-backend.so" in hulp
+                      else "--backend=headless",
+                      "--renderer=pixman" if "--renderer" in hulp else "--use-pixman"]
+            self.start(als + ["weston"] + opties + [
+                "--socket=wayland-quorbel", "--width=1280", "--height=1024", "--idle-time=0",
+                "--debug"], stdout=log, stderr=subprocess.STDOUT)
             self.env["WAYLAND_DISPLAY"] = "wayland-quorbel"
             wacht(lambda: os.path.exists(os.path.join(self.run, "wayland-quorbel")),
                   "weston")
