@@ -135,7 +135,6 @@ TPrintDialoog1::TPrintDialoog1(TPrintVerzoek& verzoek, QWidget* hoofdvenster)
             close();
         });
     }
-
 }
 
 TPrintDialoog1::~TPrintDialoog1() {

@@ -506,24 +506,28 @@ void TstAfdrukken::dialoogHoudtMarges() {
 
 void TstAfdrukken::voorgesteldBestand_data() {
     QTest::addColumn<QString>("titel");
-    QTest::addColumn<QString>("vorig"); // relative to the home folder; empty for none
-    QTest::addColumn<bool>("documenten"); // the documents folder exists
+    QTest::addColumn<QString>("vorig");    // relative to the home folder; empty for none
+    QTest::addColumn<bool>("documenten");  // the documents folder exists
     QTest::addColumn<QString>("verwacht"); // relative to the home folder
-    QTest::newRow("title, documents folder") << "Tafel van zeven" << "" << true
-                                             << "Documents/Tafel van zeven.pdf";
-    QTest::newRow("no documents folder: home") << "Tafel van zeven" << "" << false
-                                               << "Tafel van zeven.pdf";
-    QTest::newRow("the folder printed to last") << "Tafel van 8" << "klas/oud.pdf" << true
-                                                << "klas/Tafel van 8.pdf";
-    QTest::newRow("folder printed to last is gone") << "Tafel van 8" << "weg/oud.pdf" << true
-                                                    << "Documents/Tafel van 8.pdf";
-    QTest::newRow("slashes") << "1/2 en 3\\4" << "" << true << "Documents/1-2 en 3-4.pdf";
-    QTest::newRow("spaces and a leading dot") << "  ..Toets  12  " << "" << true
-                                              << "Documents/Toets 12.pdf";
-    QTest::newRow("empty title") << "" << "" << true << "Documents/werkblad.pdf";
-    QTest::newRow("only dots") << "..." << "" << true << "Documents/werkblad.pdf";
-    QTest::newRow("title with an extension") << "blad.pdf" << "" << true
-                                             << "Documents/blad.pdf.pdf";
+    QTest::newRow("title, documents folder") << "Tafel van zeven"
+                                             << "" << true << "Documents/Tafel van zeven.pdf";
+    QTest::newRow("no documents folder: home") << "Tafel van zeven"
+                                               << "" << false << "Tafel van zeven.pdf";
+    QTest::newRow("the folder printed to last") << "Tafel van 8"
+                                                << "klas/oud.pdf" << true << "klas/Tafel van 8.pdf";
+    QTest::newRow("folder printed to last is gone")
+        << "Tafel van 8"
+        << "weg/oud.pdf" << true << "Documents/Tafel van 8.pdf";
+    QTest::newRow("slashes") << "1/2 en 3\\4"
+                             << "" << true << "Documents/1-2 en 3-4.pdf";
+    QTest::newRow("spaces and a leading dot") << "  ..Toets  12  "
+                                              << "" << true << "Documents/Toets 12.pdf";
+    QTest::newRow("empty title") << ""
+                                 << "" << true << "Documents/werkblad.pdf";
+    QTest::newRow("only dots") << "..."
+                               << "" << true << "Documents/werkblad.pdf";
+    QTest::newRow("title with an extension") << "blad.pdf"
+                                             << "" << true << "Documents/blad.pdf.pdf";
 }
 
 void TstAfdrukken::voorgesteldBestand() {

@@ -11,16 +11,16 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QPrintDialog>
-#include <QProcess>
-#include <QTemporaryDir>
-#include <QTimer>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPrintDialog>
 #include <QPrintEngine>
 #include <QPrinter>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
+#include <QTimer>
 
 class TstCupsDruk : public QObject {
     Q_OBJECT
@@ -234,12 +234,12 @@ void TstCupsDruk::standaardPrinterBlijft() {
             voorgesteld = veld->text();
         dialoog->accept();
     });
-    const bool bevestigd =
-        SysteemPrinterKeuze(printer, &ouder, QStringLiteral("Tafel van zeven"));
+    const bool bevestigd = SysteemPrinterKeuze(printer, &ouder, QStringLiteral("Tafel van zeven"));
     qputenv("HOME", oudThuis);
     QVERIFY(bevestigd);
     QCOMPARE(gekozen, TCupsServer::InktWachtrij());
-    QCOMPARE(voorgesteld, QDir(thuis.path()).filePath(QStringLiteral("Documents/Tafel van zeven.pdf")));
+    QCOMPARE(voorgesteld,
+             QDir(thuis.path()).filePath(QStringLiteral("Documents/Tafel van zeven.pdf")));
     QCOMPARE(printer.printerName(), TCupsServer::InktWachtrij());
     QCOMPARE(printer.outputFileName(), QString());
     QCOMPARE(printer.outputFormat(), QPrinter::NativeFormat);

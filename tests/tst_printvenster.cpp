@@ -7,11 +7,13 @@
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QScreen>
-#include <QWindow>
 #include <QPrinter>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QWindow>
+
+#include <algorithm>
 
 using namespace Hulp;
 
@@ -269,13 +271,22 @@ void TstPrintVenster::terugkeerInElkeVolgorde_data() {
     QTest::addColumn<QString>("volgorde");
     QTest::addColumn<bool>("ok");
     const char* volgordes[] = {
-        "S",     "SP",    "SM",     "SPM",    "MS",     "DS",    "DSM",  "S0M",
-        "S0PM",  "0SM",   "0SPM",   "SIAM",   "SIPAM",  "ISAM",  "IS",   "ISP",
-        "I0SPAM", "S0",   "S0IP",   "SMM",    "SM0M",   "SPM0IAM", "D0SIAMD", "0IDAS",
+        "S",      "SP",  "SM",   "SPM",  "MS",    "DS",      "DSM",     "S0M",
+        "S0PM",   "0SM", "0SPM", "SIAM", "SIPAM", "ISAM",    "IS",      "ISP",
+        "I0SPAM", "S0",  "S0IP", "SMM",  "SM0M",  "SPM0IAM", "D0SIAMD", "0IDAS",
     };
-    for (const char* v : volgordes) {
-        QTest::addRow("%s, Esc", v) << QString::fromLatin1(v) << false;
-        QTest::addRow("%s, OK", v) << QString::fromLatin1(v) << true;
+    QStringList alle;
+    for (const char* v : volgordes)
+        alle << QString::fromLatin1(v);
+    // And every order of closing, focus to the window, focus to none, inactive and active, each
+    // with the closing's queued work run at once and left until the end.
+    QString stappen = QStringLiteral("0AIMS");
+    do {
+        alle << stappen << QString(stappen).replace(u'S', QStringLiteral("SP"));
+    } while (std::next_permutation(stappen.begin(), stappen.end()));
+    for (const QString& v : std::as_const(alle)) {
+        QTest::addRow("%s, Esc", qPrintable(v)) << v << false;
+        QTest::addRow("%s, OK", qPrintable(v)) << v << true;
     }
 }
 
@@ -300,7 +311,8 @@ void TstPrintVenster::terugkeerInElkeVolgorde() {
     for (const QChar stap : volgorde) {
         switch (stap.toLatin1()) {
         case 'S':
-            QTest::keyClick(d->findChild<QLineEdit*>("Edit1"), ok ? Qt::Key_Return : Qt::Key_Escape);
+            QTest::keyClick(d->findChild<QLineEdit*>("Edit1"),
+                            ok ? Qt::Key_Return : Qt::Key_Escape);
             gesloten = true;
             break;
         case 'D':

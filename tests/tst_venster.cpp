@@ -73,12 +73,11 @@ void TstVenster::vensterSoort() {
     QCOMPARE(w->windowHandle()->type(), Qt::Window);
     QVERIFY(!w->testAttribute(Qt::WA_X11NetWmWindowTypeToolBar));
     const Qt::WindowFlags vlaggen = w->windowFlags();
-    for (const Qt::WindowType ja : {Qt::CustomizeWindowHint, Qt::WindowTitleHint,
-                                    Qt::WindowCloseButtonHint})
+    for (const Qt::WindowType ja :
+         {Qt::CustomizeWindowHint, Qt::WindowTitleHint, Qt::WindowCloseButtonHint})
         QVERIFY(vlaggen.testFlag(ja));
-    for (const Qt::WindowType nee :
-         {Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint, Qt::WindowStaysOnTopHint,
-          Qt::FramelessWindowHint})
+    for (const Qt::WindowType nee : {Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint,
+                                     Qt::WindowStaysOnTopHint, Qt::FramelessWindowHint})
         QVERIFY2(!vlaggen.testFlag(nee), qPrintable(QString::number(int(nee), 16)));
     QCOMPARE(w->minimumSize(), QSize(888, 647));
     QCOMPARE(w->maximumSize(), QSize(888, 647));
