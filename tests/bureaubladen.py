@@ -33,6 +33,8 @@ MINIMALISEREN_TOCH = {"kwin", "openbox"}
 # How often the print dialog's round trip is made; ten times where it once failed.
 RONDEN = {"mutter": 10}
 MODIFIERTOETSEN = {"alt": "Alt_L", "ctrl": "Control_L", "shift": "Shift_L"}
+# An edit field's role as pyatspi names it (Qt 6.4: text; newer Qts may say entry).
+TEKSTROLLEN = {"text", "entry"}
 # The controls behind the shortcuts the test uses, by their accessible names.
 SNELTOETS_BESTURING = {"alt+c": "CONTROLEER", "alt+v": "VOLGENDE OEFENING",
                        "alt+u": "Timer in minuten", "alt+s": "START", "alt+d": DIALOOG}
@@ -242,13 +244,13 @@ class Bevindingen:
 
 def rij_namen(lezer):
     return sorted((o.name for o in lezer.alle()
-                   if o.getRoleName() == "text" and OEFENING.match(o.name or "")),
+                   if o.getRoleName() in TEKSTROLLEN and OEFENING.match(o.name or "")),
                   key=lambda n: int(OEFENING.match(n).group(1)))
 
 
 def veld(lezer, k):
     return next(o for o in lezer.alle()
-                if o.getRoleName() == "text" and OEFENING.match(o.name or "")
+                if o.getRoleName() in TEKSTROLLEN and OEFENING.match(o.name or "")
                 and int(OEFENING.match(o.name).group(1)) == k)
 
 
@@ -433,7 +435,7 @@ def afdrukken(b, lezer, zie):
         (v for v in lezer.app() if v is not None and v.name not in (DIALOOG, TITEL)
          and v.getRoleName() == "dialog"), None), "the system's print dialog")
     veld_ = lezer.wacht(lambda: next(
-        (o for o in lezer.alle(systeem) if o.getRoleName() == "text"
+        (o for o in lezer.alle(systeem) if o.getRoleName() in TEKSTROLLEN
          and tekst_van(o) == verwachtBestand), None), "the proposed file name")
     zie.zag("print to file", "proposes " + tekst_van(veld_).replace(b.env["HOME"], "~"))
     lezer.wacht(lambda: actief(lezer, systeem), "the system's print dialog active")
