@@ -50,6 +50,7 @@ private slots:
     void dialoogKindVanHetVenster();
     void terugkeerInElkeVolgorde_data();
     void terugkeerInElkeVolgorde();
+    void geslotenVoorZijnActivering();
 
 private:
     // Opens the print dialog with the printer picture; null when it did not appear.
@@ -355,6 +356,31 @@ void TstPrintVenster::terugkeerInElkeVolgorde() {
     }
     QCOMPARE(sets.count(), 1);
     QCOMPARE(gevraagd, ok ? 1 : 0);
+}
+
+// On a slow machine the pupil may close the dialog before the window system's answers to its
+// showing have arrived: the main window was never deactivated, and nothing activates it anew.
+void TstPrintVenster::geslotenVoorZijnActivering() {
+    auto w = Start();
+    auto* veld = Zoek<QLineEdit>(*w, Rij(1, "Result"));
+    Typ(veld, "77");
+    QSignalSpy sets(w.get(), &TForm1::OefeningenGetekend);
+    w->ZetPrinterKeuze([this](QPrinter&) { return ++gevraagd, false; });
+    Klik(Zoek(*w, "Image3")); // the window system's answers wait in its queue
+    TPrintDialoog1* d = Dialoog();
+    QVERIFY(d);
+    QVERIFY(w->isActiveWindow());
+    QTest::keyClick(d->findChild<QLineEdit*>("Edit1"), Qt::Key_Return);
+    QTRY_COMPARE(sets.count(), 1);
+    QTRY_VERIFY(w->isActiveWindow());
+    QVERIFY(w->isEnabled());
+    QCOMPARE(veld->text(), QString());
+    QCOMPARE(gevraagd, 1);
+    AnderProgramma();
+    TerugNaar(*w);
+    QCoreApplication::processEvents();
+    QCOMPARE(sets.count(), 1);
+    QCOMPARE(gevraagd, 1);
 }
 
 QTEST_MAIN(TstPrintVenster)
