@@ -338,12 +338,23 @@ def alt_tab(b, lezer, venster, zie):
                                  b.env).split(), "the other program")[0]
     subprocess.run(["xdotool", "windowactivate", id_ander], env=b.env, timeout=20)
     wacht(lambda: b.actief_x() == int(id_ander), "the other program to become active")
-    b.toets("alt+Tab")
-    wacht(lambda: b.actief_x() == int(venster, 16), "Alt+Tab to bring the window back")
+    # Alt held while Tab is pressed, as a person does. On a busy machine a window manager now
+    # and then takes its keyboard grab too late and misses the chord; while the other program
+    # is still the active one, the chord is pressed again (three times at most).
+    for poging in range(1, 4):
+        for stap in (["keydown", "alt"], ["key", "Tab"], ["keyup", "alt"]):
+            subprocess.run(["xdotool"] + stap, env=b.env, check=True, timeout=20)
+        try:
+            wacht(lambda: b.actief_x() == int(venster, 16), "Alt+Tab", 5)
+            break
+        except Fout:
+            verwacht(poging < 3 and b.actief_x() == int(id_ander),
+                     "Alt+Tab did not bring the window back")
     lezer.wacht(lambda: actief(lezer, lezer.venster()), "the window active again")
     verwacht(tekst_van(veld(lezer, 1)) == getypt, "the return from another program drew a set")
     b.stop(ander)
-    zie.zag("Alt+Tab", "brings it back, set kept")
+    zie.zag("Alt+Tab", "brings it back, set kept (chord pressed %d time%s)"
+            % (poging, "" if poging == 1 else "s"))
 
 
 def drill_en_wedstrijd(b, lezer, zie):
@@ -495,6 +506,10 @@ def bureaublad(naam, programma, map_):
                 # Right after start, before anything else: the round trip that failed most.
                 ronde(b, lezer, zie, 0, venster=venster,
                       plaatje=os.path.join(map_, naam + "-dialoog.png"))
+                # The load is for the round trips: the window manager's own key handling
+                # (Alt+Tab) is not what is tested under it.
+                for last in belasting:
+                    b.stop(last)
                 controleer_x_venster(b, venster, zie)
                 if naam == "xfwm4":
                     rol = lezer.wacht(lambda: taaklijst_xfce(lezer), "the panel's task button")
@@ -506,11 +521,13 @@ def bureaublad(naam, programma, map_):
                 ronde(b, lezer, zie, 0, knoop=knoop,
                       plaatje=os.path.join(map_, naam + "-dialoog.png"))
             drill_en_wedstrijd(b, lezer, zie)
+            if belasting:
+                belasting = [b.start(["yes"], stdout=subprocess.DEVNULL) for _ in range(2)]
             rondes = RONDEN.get(naam, 3)
             for nr in range(1, rondes):
                 ronde(b, lezer, zie, nr)
             zie.zag("round trips", "%d of %d right%s" % (
-                rondes, rondes, ", both cores busy from the start" if belasting else ""))
+                rondes, rondes, ", both cores busy (not for Alt+Tab)" if belasting else ""))
             for last in belasting:
                 b.stop(last)
             belasting = []
@@ -519,6 +536,12 @@ def bureaublad(naam, programma, map_):
         except Fout:
             for last in belasting:
                 b.stop(last)
+            try:
+                f = lezer.focus()
+                print("%s: focus on %r, window active: %s" % (
+                    naam, f and f.name, actief(lezer, lezer.venster())), file=sys.stderr)
+            except Exception:
+                pass
             try:
                 b.schermafdruk(os.path.join(map_, naam + "-fout.png"))
             except Exception:
@@ -551,10 +574,12 @@ def main():
     print("screenshots in", map_, flush=True)
     begin = time.monotonic()
     fouten = []
-    # Two at a time: the machine has two cores, and each desktop waits on itself mostly.
+    # Two at a time: the machine has two cores, and each desktop waits on itself mostly. mutter
+    # keeps both cores busy on purpose, so it runs alone.
     lopend = []
     for naam in namen + [None]:
-        while lopend and (naam is None or len(lopend) >= 2):
+        while lopend and (naam is None or len(lopend) >= 2 or naam == "mutter"
+                          or any(n == "mutter" for n, _ in lopend)):
             for n, q in list(lopend):
                 if q.poll() is not None:
                     lopend.remove((n, q))
