@@ -514,6 +514,7 @@ def bureaublad(naam, programma, map_):
                 if naam == "xfwm4":
                     rol = lezer.wacht(lambda: taaklijst_xfce(lezer), "the panel's task button")
                     zie.zag("panel task list", "a %s named after the window" % rol)
+                    b.schermafdruk(os.path.join(map_, naam + "-taaklijst.png"))
                 alt_tab(b, lezer, venster, zie)
             else:
                 knoop = controleer_sway_venster(
