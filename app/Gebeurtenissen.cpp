@@ -230,8 +230,11 @@ bool TGebeurtenissen::eventFilter(QObject* doel, QEvent* e) {
         // Disabling the window (our own dialog opens) takes the focus from its control; in a
         // window that is not active Qt does that silently too.
         if (w == venster && !venster->isActiveWindow()) FocusVerschoven();
-        if (w == venster && venster->isEnabled() && eigenVensterGesloten)
+        // A dialog destroyed without a button enables the main window only after it is hidden.
+        if (w == venster && venster->isEnabled() && eigenVensterGesloten) {
+            venster->activateWindow();
             QMetaObject::invokeMethod(this, &TGebeurtenissen::Terugkeer, Qt::QueuedConnection);
+        }
         return false;
     default:
         break;

@@ -51,6 +51,7 @@ private slots:
     void terugkeerInElkeVolgorde_data();
     void terugkeerInElkeVolgorde();
     void geslotenVoorZijnActivering();
+    void dialoogVernietigd();
 
 private:
     // Opens the print dialog with the printer picture; null when it did not appear.
@@ -381,6 +382,21 @@ void TstPrintVenster::geslotenVoorZijnActivering() {
     QCoreApplication::processEvents();
     QCOMPARE(sets.count(), 1);
     QCOMPARE(gevraagd, 1);
+}
+
+// A dialog destroyed without a button enables the main window only after it has been hidden:
+// the return is seen then, once.
+void TstPrintVenster::dialoogVernietigd() {
+    auto w = Start();
+    TPrintDialoog1* d = OpenDialoog(*w);
+    QVERIFY(d);
+    QSignalSpy sets(w.get(), &TForm1::OefeningenGetekend);
+    delete d;
+    QTRY_COMPARE(sets.count(), 1);
+    QTRY_VERIFY(w->isActiveWindow());
+    QVERIFY(w->isEnabled());
+    QCOMPARE(gevraagd, 0);
+    QCOMPARE(QApplication::focusWidget(), Zoek(*w, Rij(1, "Result")));
 }
 
 QTEST_MAIN(TstPrintVenster)
