@@ -127,9 +127,15 @@ class Bureaublad(Omgeving):
             opties = ["--backend=headless-backend.so" if "headless-backend.so" in hulp
                       else "--backend=headless",
                       "--renderer=pixman" if "--renderer" in hulp else "--use-pixman"]
+            # No fading in and out: a screenshot shows what is there, not an animation.
+            ini = os.path.join(self.run, "weston.ini")
+            with open(ini, "w") as f:
+                f.write("[shell]\nstartup-animation=none\nclose-animation=none\n"
+                        "animation=none\nfocus-animation=none\n")
+            os.chown(ini, gebruiker.pw_uid, gebruiker.pw_gid)
             self.start(als + ["weston"] + opties + [
-                "--socket=wayland-quorbel", "--width=1280", "--height=1024", "--idle-time=0",
-                "--debug"], stdout=log, stderr=subprocess.STDOUT)
+                "--config=" + ini, "--socket=wayland-quorbel", "--width=1280", "--height=1024",
+                "--idle-time=0", "--debug"], stdout=log, stderr=subprocess.STDOUT)
             self.env["WAYLAND_DISPLAY"] = "wayland-quorbel"
             wacht(lambda: os.path.exists(os.path.join(self.run, "wayland-quorbel")),
                   "weston")
@@ -459,12 +465,15 @@ def afdrukken(b, lezer, zie):
     zie.zag("printed", "one file, Oefening.pdf")
 
 
-def weston_ronde(lezer, zie):
+def weston_ronde(b, lezer, zie, plaatje):
     """weston headless has no keyboard: the round trip by the buttons' AT-SPI actions."""
     veld(lezer, 1).queryEditableText().setTextContents("77")
     lezer.wacht(lambda: tekst_van(veld(lezer, 1)) == "77", "the answer set")
     lezer.zoek(DIALOOG).queryAction().doAction(0)
     dialoog = lezer.wacht(lambda: dialoog_van(lezer), "the print dialog")
+    lezer.wacht(lambda: lezer.zoek("Titel van de oefening", dialoog).getState().contains(
+        lezer.pyatspi.STATE_SHOWING), "the dialog shown")
+    b.schermafdruk(plaatje)
     annuleer = next(o for o in lezer.alle(dialoog) if o.getRoleName() in ("push button", "button")
                     and "Cancel" in (o.name or ""))
     annuleer.queryAction().doAction(0)
@@ -492,7 +501,7 @@ def bureaublad(naam, programma, map_):
             if naam == "weston":
                 geactiveerd = actief(lezer, lezer.venster())
                 zie.zag("activated", "yes" if geactiveerd else "never (drawn all the same)")
-                weston_ronde(lezer, zie)
+                weston_ronde(b, lezer, zie, os.path.join(map_, naam + "-dialoog.png"))
                 b.schermafdruk(os.path.join(map_, naam + "-na-dialoog.png"))
                 return zie
             lezer.wacht(lambda: actief(lezer, lezer.venster()), "the window to become active")
