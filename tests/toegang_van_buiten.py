@@ -31,7 +31,8 @@ MET_SNELTOETS = [
     "Variabele vermenigvuldiger :", "Ook onderliggende tafels :", "START",
     "Schriftelijke opgave printen", "Info over het programma", "Programma stoppen",
 ]
-VENSTERROLLEN = {"frame", "window", "dialog"}
+# Roles by their constants: the names pyatspi gives them differ between its versions.
+VENSTERROLLEN = ("FRAME", "WINDOW", "DIALOG")
 OEFENING = re.compile(r"^Oefening (\d+): (-?\d+) maal (-?\d+)(?:, (goed|fout))?$")
 
 
@@ -226,6 +227,10 @@ class Lezer:
                 return o
         raise Fout("no accessible object named %r" % naam)
 
+    def is_rol(self, o, *rollen):
+        """Whether the object has one of the roles, named as pyatspi's ROLE_ constants without it."""
+        return o.getRole() in {getattr(self.pyatspi, "ROLE_" + r) for r in rollen}
+
     def focus(self):
         for o in self.alle():
             if o.getState().contains(self.pyatspi.STATE_FOCUSED):
@@ -287,7 +292,8 @@ def namen_bij_focus(lezer, sinds):
     lijst = lezer.gebeurtenissen[sinds:]
     uitkomst = []
     for i, (soort, bron, detail, _, naam) in enumerate(lijst):
-        if soort != "object:state-changed:focused" or detail != 1 or bron.getRoleName() != "text":
+        if (soort != "object:state-changed:focused" or detail != 1
+                or not lezer.is_rol(bron, "TEXT")):
             continue
         laat = any(s == "object:property-change:accessible-name" and b == bron
                    for s, b, _, _, _ in lijst[i + 1:])
@@ -314,9 +320,9 @@ def toetsenbord_en_lezer(programma):
 
             # Nothing inside the window takes a window's role.
             for o in lezer.alle()[1:]:
-                verwacht(o.getRoleName() not in VENSTERROLLEN,
+                verwacht(not lezer.is_rol(o, *VENSTERROLLEN),
                          "%r inside the window has the role %s" % (o.name, o.getRoleName()))
-            verwacht(venster.getRoleName() == "frame", "the window is a " + venster.getRoleName())
+            verwacht(lezer.is_rol(venster, "FRAME"), "the window is a " + venster.getRoleName())
 
             # Every listed control has a key binding of its own.
             bindingen = {naam: lezer.sleutel(lezer.zoek(naam)) for naam in MET_SNELTOETS}
@@ -327,7 +333,7 @@ def toetsenbord_en_lezer(programma):
             for naam in ("Schriftelijke opgave printen", "Info over het programma",
                          "Programma stoppen"):
                 beeld = lezer.zoek(naam)
-                verwacht(beeld.getRoleName() == "push button", naam + " is no push button")
+                verwacht(lezer.is_rol(beeld, "PUSH_BUTTON"), naam + " is no push button")
                 actie = beeld.queryAction()
                 verwacht(actie.getName(0) == "Press", naam + " has no press action")
 
@@ -388,7 +394,7 @@ def toetsenbord_en_lezer(programma):
                 lezer.pyatspi.STATE_CHECKED), "Enkel negatief checked")
             lezer.wacht(lambda: all(o.name.endswith(" maal -7") for o in lezer.alle()
                                     if OEFENING.match(o.name or "")
-                                    and o.getRoleName() == "text"), "negative exercises")
+                                    and lezer.is_rol(o, "TEXT")), "negative exercises")
 
             # A competition by keys: the clock tells the time left; Esc is RESET.
             lezer.toets(bindingen["Timer in minuten"])
