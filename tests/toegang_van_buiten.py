@@ -10,6 +10,7 @@ Every service is started here and stopped again, whatever happens. QUORBEL_SCHER
 limits the X display numbers tried; by default the X server picks a free one itself.
 """
 
+import itertools
 import json
 import os
 import pty
@@ -228,7 +229,7 @@ class Lezer:
         raise Fout("no accessible object named %r" % naam)
 
     def is_rol(self, o, *rollen):
-        """Whether the object has one of the roles, named as pyatspi's ROLE_ constants without it."""
+        """Whether the object has one of the roles: pyatspi's ROLE_ constants, without ROLE_."""
         return o.getRole() in {getattr(self.pyatspi, "ROLE_" + r) for r in rollen}
 
     def focus(self):
@@ -486,11 +487,39 @@ def orca_volgt(programma):
                            timeout=WACHTTIJD)
             return gezegd(echo, na, "Orca to hear " + toets_)
 
+        def klaar():
+            """Waits until Orca follows the keyboard; returns the row that then has the focus.
+            Orca speaks the window before it has set up all its listeners, so that the keys and
+            focus moves right after it reach no one. What cannot come early: Orca echoes a key
+            pressed after it spoke, and speaks the field that key moved the focus to. The focus
+            goes back and forth between the first two rows until it does."""
+            rij_nu, einde = 1, time.monotonic() + WACHTTIJD
+            for poging in itertools.count(1):
+                na = len(gesproken())
+                rij_nu = 3 - rij_nu
+                subprocess.run(["xdotool", "key", "Tab" if rij_nu == 2 else "shift+Tab"],
+                               env=omgeving.env, check=True, timeout=WACHTTIJD)
+
+                def gevolgd():
+                    verwacht(orca.poll() is None and p.poll() is None,
+                             "Orca or the program stopped")
+                    nieuw = gesproken()[na:]
+                    return (any(re.match(r"(?i)(tab|(left |right )?shift)\b", z) for z in nieuw)
+                            and any(z.startswith("Oefening %d: " % rij_nu) for z in nieuw))
+                try:
+                    # Longer each time, for a machine that is busy.
+                    wacht(gevolgd, "Orca to follow the keyboard", min(poging, 5))
+                    return rij_nu
+                except Fout:
+                    if time.monotonic() > einde:
+                        raise
+
         rij = r"^Oefening (\d+): (-?\d+) maal (-?\d+)"
         try:
             gezegd(r"^Quorbel v\.6\.1", 0, "Orca to meet the window")
+            if klaar() == 1:
+                toets("Tab", r"^Oefening 2: ")
             # Each field reached by the keyboard is spoken with its exercise.
-            toets("Tab", r"^Oefening 2: ")
             m = toets("shift+Tab", rij)
             for k in range(1, 11):
                 verwacht(int(m.group(1)) == k, "Orca spoke %r in row %d" % (m.group(0), k))
