@@ -100,8 +100,23 @@ eerste_keuzes() { # the packages that the given ones depend on
         }
         /^    / { if (provider) print $1; provider = 0 }' | sed 's/:.*//' | sort -u
 }
-dpkg-deb -f "$deb" Depends | tr ',' '\n' | sed 's/|.*//; s/(.*)//; s/[[:space:]]//g' |
-    grep -v '^$' >"$werk/gehaald"
+# Of the package's own alternatives, apt takes the first that this release offers in a fitting
+# version: they name the packages of both Debian releases where these differ.
+dpkg-deb -f "$deb" Depends | tr ',' '\n' | while IFS= read -r groep; do
+    IFS='|' read -r -a alternatieven <<<"$groep"
+    for a in "${alternatieven[@]}"; do
+        naam=$(sed 's/(.*//; s/[[:space:]]//g' <<<"$a")
+        eis=$(sed -n 's/.*(\(.*\)).*/\1/p' <<<"$a")
+        kandidaat=$(apt-cache policy "$naam" 2>/dev/null | sed -n 's/^ *Candidate: *//p')
+        [ -n "$kandidaat" ] && [ "$kandidaat" != "(none)" ] || continue
+        # shellcheck disable=SC2086
+        [ -z "$eis" ] || dpkg --compare-versions "$kandidaat" $eis || continue
+        echo "$naam"
+        break
+    done
+done | grep -v '^$' >"$werk/gehaald"
+[ "$(wc -l <"$werk/gehaald")" -eq "$(dpkg-deb -f "$deb" Depends | tr ',' '\n' | grep -c .)" ] ||
+    fout "a dependency that this release cannot meet"
 nieuw=$(cat "$werk/gehaald")
 while [ -n "$nieuw" ]; do
     # shellcheck disable=SC2086
