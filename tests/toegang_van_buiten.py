@@ -273,6 +273,19 @@ def start_programma(omgeving, programma):
         uitvoer.close()
 
 
+def eigen_processen():
+    """The start of a command that runs a program in a process namespace of its own, where that
+    can be had (as root, or where users may make namespaces); else nothing. Orca will not start
+    while it sees another Orca of the same user on the machine, as another test's may be."""
+    for opdracht in (["unshare", "--pid", "--fork", "--mount-proc", "--kill-child"],
+                     ["unshare", "--user", "--map-current-user", "--pid", "--fork",
+                      "--mount-proc", "--kill-child"]):
+        if subprocess.run(opdracht + ["true"], stdout=subprocess.DEVNULL,
+                          stderr=subprocess.DEVNULL).returncode == 0:
+            return opdracht + ["--"]
+    return []
+
+
 def verwacht(waar, bericht):
     if not waar:
         raise Fout(bericht)
@@ -454,10 +467,10 @@ def orca_volgt(programma):
         # characters have gathered, a terminal line by line.
         meester, slaaf = pty.openpty()
         p = start_programma(omgeving, programma)
-        orca = omgeving.start(["orca", "--user-prefs", voorkeuren, "--debug-file",
-                               os.ttyname(slaaf), "--disable", "braille-monitor",
-                               "--disable", "main-window", "--disable", "splash-window"],
-                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        orca = omgeving.start(eigen_processen() + [
+            "orca", "--user-prefs", voorkeuren, "--debug-file", os.ttyname(slaaf), "--disable",
+            "braille-monitor", "--disable", "main-window", "--disable", "splash-window"],
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(slaaf)
         gelezen = []
 
@@ -471,6 +484,10 @@ def orca_volgt(programma):
                     break
                 gelezen.append(deel.decode(errors="replace"))
             return re.findall(r"SPEECH OUTPUT: '([^']*)'", "".join(gelezen))
+
+        def logboek():
+            gesproken()
+            return "".join(gelezen)
 
         def gezegd(patroon, na, wat):
             """What Orca says, after its first `na` utterances, that matches the pattern."""
@@ -489,10 +506,14 @@ def orca_volgt(programma):
 
         def klaar():
             """Waits until Orca follows the keyboard; returns the row that then has the focus.
-            Orca speaks the window before it has set up all its listeners, so that the keys and
-            focus moves right after it reach no one. What cannot come early: Orca echoes a key
-            pressed after it spoke, and speaks the field that key moved the focus to. The focus
-            goes back and forth between the first two rows until it does."""
+            Orca speaks the window, and the field that has the focus, before it has set up all
+            its listeners: keys and focus moves right after its first words reach no one. What
+            cannot come early: Orca's log line just before it starts to handle events (Orca 43:
+            "Starting registry", 48: "Starting Atspi main event loop"), and after it, Orca
+            echoing a key and speaking the field that key moved the focus to. The focus goes
+            back and forth between the first two rows until it does."""
+            wacht(lambda: re.search(r"ORCA: Starting (registry|Atspi main event loop)",
+                                    logboek()), "Orca to start handling events")
             rij_nu, einde = 1, time.monotonic() + WACHTTIJD
             for poging in itertools.count(1):
                 na = len(gesproken())
