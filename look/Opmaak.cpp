@@ -32,6 +32,7 @@ constexpr TVervanger vervangers[] = {
 // rectangle: Qt's own click area covers only the caption and the box, which with the caption on
 // the left leaves a dead strip at the far side. Both ask the style for that area.
 class TVinkjeStijl : public QProxyStyle {
+    Q_OBJECT // findChild finds the window's one instance by its class
 public:
     using QProxyStyle::QProxyStyle;
     QRect subElementRect(SubElement element, const QStyleOption* optie,
@@ -210,3 +211,5 @@ QCursor GeenNeerzetCursor() {
     p.end();
     return QCursor(beeld, 1, 1);
 }
+
+#include "Opmaak.moc"

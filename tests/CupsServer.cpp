@@ -112,8 +112,7 @@ bool TCupsServer::Start(QString* fout) {
             QStringLiteral("ServerRoot %1/root\nRequestRoot %1/spool\nTempDir %1/spool/tmp\n"
                            "CacheDir %1/cache\nStateDir %1/state\nAccessLog %1/log/access_log\n"
                            "ErrorLog %1/log/error_log\nPageLog %1/log/page_log\n"
-                           "Printcap %1/printcap\nSystemGroup root\nUser lp\nGroup lp\n"
-                           "PeerCred on\n")
+                           "Printcap %1/printcap\nSystemGroup root\nUser lp\nGroup lp\n")
                 .arg(m));
     Schrijf(m + QStringLiteral("/cupsd.conf"),
             QStringLiteral("LogLevel info\nListen %1\nBrowsing No\nWebInterface No\n"

@@ -85,27 +85,53 @@ done
 [ -n "$foto" ] && cp "$werk/scherm.png" "$foto"
 [ "$getekend" = ja ] || fout "the first set was not drawn (ink widths of the last row: $b)"
 
-# What the running program maps must come from packages that installing ours on a fresh system
-# pulls in: its dependencies, recursively, where apt takes the first of alternatives (the first
-# provider of a virtual package), and what every system has (Essential and required packages).
-eerste_keuzes() { # the packages that the given ones depend on
+# What the running program maps must come from packages that installing ours pulls in: its
+# dependencies, recursively, and what every system has (Essential and required packages). Of
+# alternatives (and of the providers of a virtual package) every one that is installed meets the
+# dependency, and apt takes the first when none is: fontconfig's font is whichever of its
+# alternatives a system has, and it chooses among them as it likes.
+dpkg-query -W -f '${db:Status-Status} ${Package}\n' | awk '$1 == "installed" { print $2 }' \
+    >"$werk/geinstalleerd"
+keuzes() { # the packages that the given ones depend on
     apt-cache depends --no-recommends --no-suggests --no-conflicts --no-breaks --no-replaces \
-        --no-enhances "$@" | awk '
-        /^[^ ]/ { vervolg = 0; next }
+        --no-enhances "$@" | awk -v lijst="$werk/geinstalleerd" '
+        BEGIN { while ((getline p < lijst) > 0) { sub(/:.*/, "", p); er[p] = 1 } }
+        function kies(  i, gekozen) {
+            for (i = 1; i <= n; i++) if (kandidaat[i] in er) { print kandidaat[i]; gekozen = 1 }
+            if (n && !gekozen) print kandidaat[1]
+            n = 0
+        }
+        function neem(naam) { sub(/:.*/, "", naam); kandidaat[++n] = naam }
+        /^[^ ]/ { kies(); vervolg = 0; next }
         /^ [ |](Pre)?Depends: / {
-            eerste = !vervolg; vervolg = ($1 ~ /^[|]/); provider = 0
-            if (eerste && $2 ~ /^</) provider = 1
-            else if (eerste) print $2
+            if (!vervolg) kies()
+            vervolg = ($1 ~ /^[|]/)
+            virtueel = ($2 ~ /^</)
+            if (!virtueel) neem($2)
             next
         }
-        /^    / { if (provider) print $1; provider = 0 }' | sed 's/:.*//' | sort -u
+        /^    / { if (virtueel) neem($1) }
+        END { kies() }' | sort -u
 }
-dpkg-deb -f "$deb" Depends | tr ',' '\n' | sed 's/|.*//; s/(.*)//; s/[[:space:]]//g' |
-    grep -v '^$' >"$werk/gehaald"
+dpkg-deb -f "$deb" Depends | tr ',' '\n' | while IFS= read -r groep; do
+    IFS='|' read -r -a alternatieven <<<"$groep"
+    for a in "${alternatieven[@]}"; do
+        naam=$(sed 's/(.*//; s/[[:space:]]//g' <<<"$a")
+        eis=$(sed -n 's/.*(\(.*\)).*/\1/p' <<<"$a")
+        kandidaat=$(apt-cache policy "$naam" 2>/dev/null | sed -n 's/^ *Candidate: *//p')
+        [ -n "$kandidaat" ] && [ "$kandidaat" != "(none)" ] || continue
+        # shellcheck disable=SC2086
+        [ -z "$eis" ] || dpkg --compare-versions "$kandidaat" $eis || continue
+        echo "$naam"
+        break
+    done
+done | grep -v '^$' >"$werk/gehaald"
+[ "$(wc -l <"$werk/gehaald")" -eq "$(dpkg-deb -f "$deb" Depends | tr ',' '\n' | grep -c .)" ] ||
+    fout "a dependency that this release cannot meet"
 nieuw=$(cat "$werk/gehaald")
 while [ -n "$nieuw" ]; do
     # shellcheck disable=SC2086
-    nieuw=$(eerste_keuzes $nieuw | grep -vxF -f "$werk/gehaald" || true)
+    nieuw=$(keuzes $nieuw | grep -vxF -f "$werk/gehaald" || true)
     [ -n "$nieuw" ] && printf '%s\n' $nieuw >>"$werk/gehaald"
 done
 dpkg-query -W -f '${Package} ${Essential} ${Priority}\n' |

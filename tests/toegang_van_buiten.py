@@ -10,6 +10,7 @@ Every service is started here and stopped again, whatever happens. QUORBEL_SCHER
 limits the X display numbers tried; by default the X server picks a free one itself.
 """
 
+import itertools
 import json
 import os
 import pty
@@ -31,7 +32,8 @@ MET_SNELTOETS = [
     "Variabele vermenigvuldiger :", "Ook onderliggende tafels :", "START",
     "Schriftelijke opgave printen", "Info over het programma", "Programma stoppen",
 ]
-VENSTERROLLEN = {"frame", "window", "dialog"}
+# Roles by their constants: the names pyatspi gives them differ between its versions.
+VENSTERROLLEN = ("FRAME", "WINDOW", "DIALOG")
 OEFENING = re.compile(r"^Oefening (\d+): (-?\d+) maal (-?\d+)(?:, (goed|fout))?$")
 
 
@@ -233,6 +235,10 @@ class Lezer:
                 return o
         raise Fout("no accessible object named %r" % naam)
 
+    def is_rol(self, o, *rollen):
+        """Whether the object has one of the roles: pyatspi's ROLE_ constants, without ROLE_."""
+        return o.getRole() in {getattr(self.pyatspi, "ROLE_" + r) for r in rollen}
+
     def focus(self):
         for o in self.alle():
             if o.getState().contains(self.pyatspi.STATE_FOCUSED):
@@ -274,6 +280,19 @@ def start_programma(omgeving, programma):
         uitvoer.close()
 
 
+def eigen_processen():
+    """The start of a command that runs a program in a process namespace of its own, where that
+    can be had (as root, or where users may make namespaces); else nothing. Orca will not start
+    while it sees another Orca of the same user on the machine, as another test's may be."""
+    for opdracht in (["unshare", "--pid", "--fork", "--mount-proc", "--kill-child"],
+                     ["unshare", "--user", "--map-current-user", "--pid", "--fork",
+                      "--mount-proc", "--kill-child"]):
+        if subprocess.run(opdracht + ["true"], stdout=subprocess.DEVNULL,
+                          stderr=subprocess.DEVNULL).returncode == 0:
+            return opdracht + ["--"]
+    return []
+
+
 def verwacht(waar, bericht):
     if not waar:
         raise Fout(bericht)
@@ -294,7 +313,8 @@ def namen_bij_focus(lezer, sinds):
     lijst = lezer.gebeurtenissen[sinds:]
     uitkomst = []
     for i, (soort, bron, detail, _, naam) in enumerate(lijst):
-        if soort != "object:state-changed:focused" or detail != 1 or bron.getRoleName() != "text":
+        if (soort != "object:state-changed:focused" or detail != 1
+                or not lezer.is_rol(bron, "TEXT")):
             continue
         laat = any(s == "object:property-change:accessible-name" and b == bron
                    for s, b, _, _, _ in lijst[i + 1:])
@@ -321,9 +341,9 @@ def toetsenbord_en_lezer(programma):
 
             # Nothing inside the window takes a window's role.
             for o in lezer.alle()[1:]:
-                verwacht(o.getRoleName() not in VENSTERROLLEN,
+                verwacht(not lezer.is_rol(o, *VENSTERROLLEN),
                          "%r inside the window has the role %s" % (o.name, o.getRoleName()))
-            verwacht(venster.getRoleName() == "frame", "the window is a " + venster.getRoleName())
+            verwacht(lezer.is_rol(venster, "FRAME"), "the window is a " + venster.getRoleName())
 
             # Every listed control has a key binding of its own.
             bindingen = {naam: lezer.sleutel(lezer.zoek(naam)) for naam in MET_SNELTOETS}
@@ -334,7 +354,7 @@ def toetsenbord_en_lezer(programma):
             for naam in ("Schriftelijke opgave printen", "Info over het programma",
                          "Programma stoppen"):
                 beeld = lezer.zoek(naam)
-                verwacht(beeld.getRoleName() == "push button", naam + " is no push button")
+                verwacht(lezer.is_rol(beeld, "PUSH_BUTTON"), naam + " is no push button")
                 actie = beeld.queryAction()
                 verwacht(actie.getName(0) == "Press", naam + " has no press action")
 
@@ -395,7 +415,7 @@ def toetsenbord_en_lezer(programma):
                 lezer.pyatspi.STATE_CHECKED), "Enkel negatief checked")
             lezer.wacht(lambda: all(o.name.endswith(" maal -7") for o in lezer.alle()
                                     if OEFENING.match(o.name or "")
-                                    and o.getRoleName() == "text"), "negative exercises")
+                                    and lezer.is_rol(o, "TEXT")), "negative exercises")
 
             # A competition by keys: the clock tells the time left; Esc is RESET.
             lezer.toets(bindingen["Timer in minuten"])
@@ -454,10 +474,10 @@ def orca_volgt(programma):
         # characters have gathered, a terminal line by line.
         meester, slaaf = pty.openpty()
         p = start_programma(omgeving, programma)
-        orca = omgeving.start(["orca", "--user-prefs", voorkeuren, "--debug-file",
-                               os.ttyname(slaaf), "--disable", "braille-monitor",
-                               "--disable", "main-window", "--disable", "splash-window"],
-                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        orca = omgeving.start(eigen_processen() + [
+            "orca", "--user-prefs", voorkeuren, "--debug-file", os.ttyname(slaaf), "--disable",
+            "braille-monitor", "--disable", "main-window", "--disable", "splash-window"],
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(slaaf)
         gelezen = []
 
@@ -471,6 +491,10 @@ def orca_volgt(programma):
                     break
                 gelezen.append(deel.decode(errors="replace"))
             return re.findall(r"SPEECH OUTPUT: '([^']*)'", "".join(gelezen))
+
+        def logboek():
+            gesproken()
+            return "".join(gelezen)
 
         def gezegd(patroon, na, wat):
             """What Orca says, after its first `na` utterances, that matches the pattern."""
@@ -487,11 +511,43 @@ def orca_volgt(programma):
                            timeout=WACHTTIJD)
             return gezegd(echo, na, "Orca to hear " + toets_)
 
+        def klaar():
+            """Waits until Orca follows the keyboard; returns the row that then has the focus.
+            Orca speaks the window, and the field that has the focus, before it has set up all
+            its listeners: keys and focus moves right after its first words reach no one. What
+            cannot come early: Orca's log line just before it starts to handle events (Orca 43:
+            "Starting registry", 48: "Starting Atspi main event loop"), and after it, Orca
+            echoing a key and speaking the field that key moved the focus to. The focus goes
+            back and forth between the first two rows until it does."""
+            wacht(lambda: re.search(r"ORCA: Starting (registry|Atspi main event loop)",
+                                    logboek()), "Orca to start handling events")
+            rij_nu, einde = 1, time.monotonic() + WACHTTIJD
+            for poging in itertools.count(1):
+                na = len(gesproken())
+                rij_nu = 3 - rij_nu
+                subprocess.run(["xdotool", "key", "Tab" if rij_nu == 2 else "shift+Tab"],
+                               env=omgeving.env, check=True, timeout=WACHTTIJD)
+
+                def gevolgd():
+                    verwacht(orca.poll() is None and p.poll() is None,
+                             "Orca or the program stopped")
+                    nieuw = gesproken()[na:]
+                    return (any(re.match(r"(?i)(tab|(left |right )?shift)\b", z) for z in nieuw)
+                            and any(z.startswith("Oefening %d: " % rij_nu) for z in nieuw))
+                try:
+                    # Longer each time, for a machine that is busy.
+                    wacht(gevolgd, "Orca to follow the keyboard", min(poging, 5))
+                    return rij_nu
+                except Fout:
+                    if time.monotonic() > einde:
+                        raise
+
         rij = r"^Oefening (\d+): (-?\d+) maal (-?\d+)"
         try:
             gezegd(r"^Quorbel v\.6\.1", 0, "Orca to meet the window")
+            if klaar() == 1:
+                toets("Tab", r"^Oefening 2: ")
             # Each field reached by the keyboard is spoken with its exercise.
-            toets("Tab", r"^Oefening 2: ")
             m = toets("shift+Tab", rij)
             for k in range(1, 11):
                 verwacht(int(m.group(1)) == k, "Orca spoke %r in row %d" % (m.group(0), k))
