@@ -586,7 +586,7 @@ void TForm1::ControleerAlles() {
         if (juist) ++goed;
     }
     reeksStand.Controle(goed);
-    verslag.Controle(gecontroleerd); // kept only during a competition
+    sessie.Controle(gecontroleerd);
     ToonPunten();
     // The check button holds the focus after a click or its shortcut: it tells the score.
     NoemControle(*Kontroleer, *Label6);

@@ -38,6 +38,7 @@ public:
     const TOefenMaker& OefenMaker() const { return oefenMaker; }
     const TWedstrijd& Wedstrijd() const { return wedstrijd; }
     const TWedstrijdVerslag& Verslag() const { return verslag; }
+    const TSessieVerslag& Sessie() const { return sessie; }
     // The clock the competition asks; the machine's own unless another is given.
     void ZetKlok(TKlok& k) { klok = &k; }
     // The printer setup step of printing; the system's printer dialog unless another is given.
@@ -143,7 +144,8 @@ private:
     TSysteemKlok systeemKlok;
     TKlok* klok = &systeemKlok;
     TWedstrijd wedstrijd;
-    TWedstrijdVerslag verslag;
+    TSessieVerslag sessie; // every check of the program's run; the competition's record reads it
+    TWedstrijdVerslag verslag{sessie};
     TPrintVerzoek PrintVerzoek;
     TPrinterKeuze PrinterSetupDialog1;
     std::unique_ptr<QPrinter> printer; // made on the first print request: it asks the print system

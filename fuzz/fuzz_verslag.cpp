@@ -46,7 +46,8 @@ std::int64_t Term(std::uint8_t b) { return static_cast<std::int64_t>(b % 25) - 1
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t grootte) {
     TFuzzInvoer in(data, grootte);
     const std::string invoer(reinterpret_cast<const char*>(data), grootte);
-    TWedstrijdVerslag verslag;
+    TSessieVerslag sessie;
+    TWedstrijdVerslag verslag(sessie);
     TModel model;
     for (int stap = 0; stap < 64 && !in.Leeg(); ++stap) {
         const auto soort = in.Neem<std::uint8_t>();
@@ -64,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t groo
                     {SchrijfGeheel(v), SchrijfGeheel(t), goed ? TOordeel::Goed : TOordeel::Fout});
                 modelRijen.push_back({v, t, goed});
             }
-            verslag.Controle(rijen);
+            sessie.Controle(rijen);
             if (model.neemt) {
                 model.huidig = modelRijen;
                 model.gecontroleerd = true;
