@@ -17,7 +17,7 @@ const QString MsSansSerif = QStringLiteral("MS Sans Serif");
 // The grid's room on the panel, the column of table numbers and the row of multipliers.
 constexpr QRect rooster{12, 12, 594, 270};
 constexpr int kopBreedte = 36, kopHoogte = 22;
-constexpr int celBreedte = 54, celHoogte = 22;
+constexpr int celBreedte = 54, celHoogte = 24;
 // The legend, the title and the buttons on the right.
 constexpr int rechts = 624, rechtsBreedte = 200;
 
