@@ -118,6 +118,8 @@ void TstSessieVerslag::kaart_data() {
     QTest::newRow("a fact in two rows of one set: one wrong row makes it wrong")
         << "7x8+ 2x2+ 7x8-" << QStringList{"2x2 goed", "7x8 fout"} << QStringList{"7 x 8 #1"}
         << gewoneVorm;
+    QTest::newRow("a fact in two rows, the wrong one first")
+        << "7x8- 7x8+" << QStringList{"7x8 fout"} << QStringList{"7 x 8 #1"} << gewoneVorm;
     QTest::newRow("a fact in two rows, then right in both in a later set")
         << "7x8- 7x8- | 7x8+ 7x8+" << QStringList{"7x8 eerst fout, nu goed"} << QStringList{}
         << gewoneVorm;
