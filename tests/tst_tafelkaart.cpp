@@ -239,7 +239,6 @@ void TstTafelkaart::staten() {
     QCOMPARE(Cellen(*w).size(), 13 * 10);
     QCOMPARE(Tekst(*w, "BuitenDeKaart"), QStringLiteral("Buiten de kaart: 6 goed, 1 fout"));
     QVERIFY(Zoek(*w, "BuitenDeKaart")->isVisible());
-    BewaarBeeld(*w);
 }
 
 // OEFEN DEZE fills the rows with the red facts in turn, empties answers and verdicts, puts the
@@ -360,6 +359,7 @@ void TstTafelkaart::kaartVolgtDeControles() {
                                             .arg(v * t)
                                             .arg(staat));
             }
+        if (set == 11) BewaarBeeld(*w);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         model = verwacht;
         DrukSneltoets("VolgendeOefening");
