@@ -44,8 +44,7 @@ TKleuren KleurenVan(TKaartStaat staat) {
 void TekenMerk(QPainter& p, const QRectF& r, TKaartStaat staat, const QColor& kleur) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(kleur, std::max(2.0, r.width() / 6), Qt::SolidLine, Qt::RoundCap,
-                  Qt::RoundJoin));
+    p.setPen(QPen(kleur, std::max(2.0, r.width() / 6), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
     const auto punt = [&r](double x, double y) {
         return QPointF(r.left() + x * r.width(), r.top() + y * r.height());
@@ -133,8 +132,8 @@ void TKaartCel::paintEvent(QPaintEvent*) {
                   staat, kleuren.teken);
         return;
     }
-    TekenMerk(p, QRectF(r.right() - 3 - merk, r.center().y() - merk / 2.0 + 0.5, merk, merk),
-              staat, kleuren.teken);
+    TekenMerk(p, QRectF(r.right() - 3 - merk, r.center().y() - merk / 2.0 + 0.5, merk, merk), staat,
+              kleuren.teken);
     p.setFont(font());
     p.setPen(kleuren.voorgrond);
     p.drawText(r.adjusted(2, 0, -(merk + 5), 0), Qt::AlignCenter, product);
@@ -144,9 +143,9 @@ TTafelkaart::TTafelkaart(QWidget* ouder)
     : TPaneel(ouder, QStringLiteral("Tafelkaart"), {24, 136, 841, 313}, Kleur::Bureaublad, false,
               TPaneel::Bevel::Verlaagd, 3, 3) {
     hide();
-    Hoek = Tekst(this, QStringLiteral("TafelkaartHoek"), {rooster.left(), rooster.top(), kopBreedte,
-                                                          kopHoogte},
-                 QStringLiteral("×"), 16, Qt::AlignCenter);
+    Hoek = Tekst(this, QStringLiteral("TafelkaartHoek"),
+                 {rooster.left(), rooster.top(), kopBreedte, kopHoogte}, QStringLiteral("×"), 16,
+                 Qt::AlignCenter);
     Sier(*Hoek);
     for (int i = 0; i <= grootste; ++i) {
         tafelKoppen[i] = Tekst(this, QStringLiteral("Tafel%1Kop").arg(i), {}, QString::number(i),
@@ -165,8 +164,9 @@ TTafelkaart::TTafelkaart(QWidget* ouder)
             cel->hide();
             cellen[t][v] = cel;
         }
-    Buiten = Tekst(this, QStringLiteral("BuitenDeKaart"), {rooster.left(), 286, rooster.width(), 20},
-                   QString(), 16, Qt::AlignLeft | Qt::AlignVCenter);
+    Buiten =
+        Tekst(this, QStringLiteral("BuitenDeKaart"), {rooster.left(), 286, rooster.width(), 20},
+              QString(), 16, Qt::AlignLeft | Qt::AlignVCenter);
 
     Titel = Tekst(this, QStringLiteral("TafelkaartTitel"), {rechts, 10, rechtsBreedte, 30},
                   QStringLiteral("Tafelkaart"), 24, Qt::AlignLeft | Qt::AlignVCenter);
@@ -236,17 +236,17 @@ void TTafelkaart::Schik(const TKaartVorm& vorm) {
             tafelKoppen[i]->setFont(letter);
         }
         if (vermenigvuldiger) {
-            vermenigvuldigerKoppen[i]->setGeometry(
-                rooster.left() + kopBreedte + (i - eersteVermenigvuldiger) * b, rooster.top(), b,
-                kopHoogte);
+            vermenigvuldigerKoppen[i]->setGeometry(rooster.left() + kopBreedte +
+                                                       (i - eersteVermenigvuldiger) * b,
+                                                   rooster.top(), b, kopHoogte);
             vermenigvuldigerKoppen[i]->setFont(letter);
         }
     }
     for (int t = 0; t <= grootste; ++t)
         for (int v = 0; v <= grootste; ++v) {
             TKaartCel* cel = cellen[t][v];
-            const bool erop = t >= eersteTafel && t <= laatsteTafel && v >= eersteVermenigvuldiger &&
-                              v <= laatsteVermenigvuldiger;
+            const bool erop = t >= eersteTafel && t <= laatsteTafel &&
+                              v >= eersteVermenigvuldiger && v <= laatsteVermenigvuldiger;
             if (erop) {
                 cel->setGeometry(rooster.left() + kopBreedte + (v - eersteVermenigvuldiger) * b,
                                  rooster.top() + kopHoogte + (t - eersteTafel) * h, b, h);
@@ -292,12 +292,15 @@ void TTafelkaart::Toon(const TSessieVerslag& sessie) {
         if (f.Staat == TKaartStaat::Goed) ++goed;
     }
     QStringList zinnen;
-    if (!foutNamen.isEmpty()) zinnen << QStringLiteral("Fout: ") + foutNamen.join(QStringLiteral(", "));
+    if (!foutNamen.isEmpty())
+        zinnen << QStringLiteral("Fout: ") + foutNamen.join(QStringLiteral(", "));
     if (!verbeterdNamen.isEmpty())
         zinnen << QStringLiteral("Eerst fout, nu goed: ") +
                       verbeterdNamen.join(QStringLiteral(", "));
-    if (goed > 0) zinnen << QStringLiteral("Goed: %1").arg(goed == 1 ? QStringLiteral("1 feit")
-                                                                     : QStringLiteral("%1 feiten").arg(goed));
+    if (goed > 0)
+        zinnen << QStringLiteral("Goed: %1")
+                      .arg(goed == 1 ? QStringLiteral("1 feit")
+                                     : QStringLiteral("%1 feiten").arg(goed));
     if (buiten) zinnen << buitenTekst;
     const QString naam = zinnen.isEmpty()
                              ? QStringLiteral("Tafelkaart: nog niets gecontroleerd")

@@ -244,7 +244,8 @@ QAccessibleInterface* Fabriek(const QString& klasse, QObject* object) {
     if (klasse == QLatin1String("QWidget") && w->isWindow())
         return new QAccessibleWidget(w, QAccessible::Window);
     // A cell of the tafelkaart says what it shows, as a label does.
-    if (klasse == QLatin1String("TKaartCel")) return new QAccessibleWidget(w, QAccessible::StaticText);
+    if (klasse == QLatin1String("TKaartCel"))
+        return new QAccessibleWidget(w, QAccessible::StaticText);
     if (!SneltoetsVan(w)) return nullptr;
     if (auto* veld = qobject_cast<QLineEdit*>(w)) return new TVeldToegang(veld);
     if (qobject_cast<QCheckBox*>(w))

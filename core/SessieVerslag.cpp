@@ -81,8 +81,8 @@ TKaartFeit TSessieVerslag::Feit(const TSleutel& sleutel, const TStand& stand) {
     const TKaartStaat staat = stand.laatsteFout ? TKaartStaat::Fout
                               : stand.ooitFout  ? TKaartStaat::EerstFoutNuGoed
                                                 : TKaartStaat::Goed;
-    return {sleutel.first, sleutel.second, staat, stand.gemist, stand.vermenigvuldiger,
-            stand.tafel};
+    return {sleutel.first, sleutel.second,         staat,
+            stand.gemist,  stand.vermenigvuldiger, stand.tafel};
 }
 
 TKaartStaat TSessieVerslag::Staat(std::uint64_t tafel, std::uint64_t vermenigvuldiger) const {

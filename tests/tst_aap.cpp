@@ -15,8 +15,8 @@
 
 #include <deque>
 #include <map>
-#include <set>
 #include <random>
+#include <set>
 
 using namespace Hulp;
 
@@ -54,7 +54,7 @@ struct TKaartModel {
     }
     static TKaartStaat Staat(const std::map<TSleutel, TFeit>& alle, TSleutel sleutel) {
         const auto it = alle.find(sleutel);
-        return it == alle.end()             ? TKaartStaat::NietGemaakt
+        return it == alle.end()         ? TKaartStaat::NietGemaakt
                : it->second.laatsteFout ? TKaartStaat::Fout
                : it->second.ooitFout    ? TKaartStaat::EerstFoutNuGoed
                                         : TKaartStaat::Goed;
@@ -314,13 +314,14 @@ QString TAap::Tafelkaart() {
     QWidget* focus = QApplication::focusWidget();
     if (!w.isActiveWindow() || !focus) return QStringLiteral("tafelkaart (niet mogelijk)");
     const bool open = Kaart() && Kaart()->isVisible();
-    const QString naam = !open ? QStringLiteral("TafelkaartKnop")
+    const QString naam = !open           ? QStringLiteral("TafelkaartKnop")
                          : Getal(2) == 0 ? QStringLiteral("OefenDezeKnop")
                                          : QStringLiteral("TafelkaartSluiten");
     auto* knop = Zoek<QPushButton>(w, naam);
     doelVanStap = nullptr;
     if (Getal(2) == 0 || naam == QLatin1String("TafelkaartSluiten")) {
-        if (!knop->isVisible() || !knop->isEnabled()) return QStringLiteral("tafelkaart %1 (niet te klikken)").arg(naam);
+        if (!knop->isVisible() || !knop->isEnabled())
+            return QStringLiteral("tafelkaart %1 (niet te klikken)").arg(naam);
         QTest::mouseClick(knop, Qt::LeftButton);
         return QStringLiteral("klik %1").arg(naam);
     }
@@ -377,7 +378,8 @@ QString TAap::ControleerKaart(bool alles) {
     const bool wedstrijd = Zoek(w, "KlokVenster")->isVisible();
     if (Zoek(w, "TafelkaartKnop")->isEnabled() == wedstrijd)
         fouten << QStringLiteral("TAFELKAART %1 during %2")
-                      .arg(wedstrijd ? "enabled" : "disabled", wedstrijd ? "a competition" : "the drill");
+                      .arg(wedstrijd ? "enabled" : "disabled",
+                           wedstrijd ? "a competition" : "the drill");
     QWidget* kaart = Kaart();
     if (kaart && kaart->isVisible()) {
         if (wedstrijd) fouten << "the map is open during a competition";
@@ -387,11 +389,12 @@ QString TAap::ControleerKaart(bool alles) {
                 continue;
             const QStringList termen = cel->objectName().mid(3).split(QLatin1Char('x'));
             const TKaartModel::TSleutel s{termen[0].toULongLong(), termen[1].toULongLong()};
-            const QString verwacht = QStringLiteral("%1 maal %2 is %3: %4")
-                                         .arg(s.first)
-                                         .arg(s.second)
-                                         .arg(s.first * s.second)
-                                         .arg(QLatin1String(staten[int(TKaartModel::Staat(model, s))]));
+            const QString verwacht =
+                QStringLiteral("%1 maal %2 is %3: %4")
+                    .arg(s.first)
+                    .arg(s.second)
+                    .arg(s.first * s.second)
+                    .arg(QLatin1String(staten[int(TKaartModel::Staat(model, s))]));
             if (cel->accessibleName() != verwacht)
                 fouten << QStringLiteral("cell %1 says \"%2\", the model \"%3\"")
                               .arg(cel->objectName(), cel->accessibleName(), verwacht);
@@ -405,7 +408,8 @@ QString TAap::ControleerKaart(bool alles) {
     if (oefenDezeGedrukt && nieuweSet) {
         std::set<TKaartModel::TSleutel> gevraagd;
         for (int k = 1; k <= 10; ++k) {
-            const auto s = TKaartModel::Sleutel(Tekst(w, Rij(k, "Term1")), Tekst(w, Rij(k, "Term2")));
+            const auto s =
+                TKaartModel::Sleutel(Tekst(w, Rij(k, "Term1")), Tekst(w, Rij(k, "Term2")));
             gevraagd.insert(s);
             if (!rodeVoorStap.count(s))
                 fouten << QStringLiteral("OEFEN DEZE asks %1 x %2, which was not red")
@@ -540,11 +544,13 @@ void TstAap::wandeling() {
         if (verloop.back().contains(QStringLiteral("dialoog gesloten"))) soorten["dialoog"]++;
         const bool uitslag = Zoek(*w, "Panel3")->isVisible();
         if (uitslag && !uitslagGetoond) soorten["uitslag"]++;
-        if (auto* kaart = w->findChild<QWidget*>(QStringLiteral("Tafelkaart")); kaart && kaart->isVisible())
+        if (auto* kaart = w->findChild<QWidget*>(QStringLiteral("Tafelkaart"));
+            kaart && kaart->isVisible())
             soorten["kaart open"]++;
         uitslagGetoond = uitslag;
         if (verloop.size() > 40) verloop.pop_front();
-        if (const QString fout = aap.Controleer(i % 1000 == 999 || i + 1 == stappen); !fout.isEmpty()) {
+        if (const QString fout = aap.Controleer(i % 1000 == 999 || i + 1 == stappen);
+            !fout.isEmpty()) {
             qWarning().noquote() << "seed" << zaad << "failed at step" << i << ":" << fout;
             qWarning().noquote() << "last events:\n  " +
                                         QStringList(verloop.begin(), verloop.end()).join("\n  ");

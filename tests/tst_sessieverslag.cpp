@@ -124,37 +124,33 @@ void TstSessieVerslag::kaart_data() {
         << "7x8- 7x8- | 7x8+ 7x8+" << QStringList{"7x8 eerst fout, nu goed"} << QStringList{}
         << gewoneVorm;
     QTest::newRow("wrong, right, wrong again")
-        << "7x8- | 7x8+ | 7x8-" << QStringList{"7x8 fout"} << QStringList{"7 x 8 #2"}
-        << gewoneVorm;
-    QTest::newRow("twins are two cells")
-        << "7x8- 8x7+" << QStringList{"8x7 goed", "7x8 fout"} << QStringList{"7 x 8 #1"}
-        << gewoneVorm;
+        << "7x8- | 7x8+ | 7x8-" << QStringList{"7x8 fout"} << QStringList{"7 x 8 #2"} << gewoneVorm;
+    QTest::newRow("twins are two cells") << "7x8- 8x7+" << QStringList{"8x7 goed", "7x8 fout"}
+                                         << QStringList{"7 x 8 #1"} << gewoneVorm;
     QTest::newRow("signs: one fact by absolute value, a sign error is an error of it")
         << "-7x8- 7x-8+ | -7x-8-" << QStringList{"7x8 fout"} << QStringList{"-7 x -8 #2"}
         << gewoneVorm;
-    QTest::newRow("a sign error made good") << "-3x4- | 3x-4+"
-                                            << QStringList{"3x4 eerst fout, nu goed"}
-                                            << QStringList{} << gewoneVorm;
+    QTest::newRow("a sign error made good")
+        << "-3x4- | 3x-4+" << QStringList{"3x4 eerst fout, nu goed"} << QStringList{} << gewoneVorm;
     QTest::newRow("terms as last shown, from the last row that met the fact")
         << "-6x7- 6x-7- | 6x7- -6x-7-" << QStringList{"6x7 fout"} << QStringList{"-6 x -7 #4"}
         << gewoneVorm;
     QTest::newRow("classic order's 0: a 0 column")
         << "0x7+ 1x7- 2x7+" << QStringList{"0x7 goed", "1x7 fout", "2x7 goed"}
-        << QStringList{"1 x 7 #1"}
-        << "tafels 1-10, vermenigvuldigers 0-10, buiten 0 goed 0 fout";
+        << QStringList{"1 x 7 #1"} << "tafels 1-10, vermenigvuldigers 0-10, buiten 0 goed 0 fout";
     QTest::newRow("classic order's table as typed, plus sign included")
         << "0x+7- 1x+7+" << QStringList{"0x7 fout", "1x7 goed"} << QStringList{"0 x +7 #1"}
         << "tafels 1-10, vermenigvuldigers 0-10, buiten 0 goed 0 fout";
-    QTest::newRow("table 0: a 0 row") << "5x0+" << QStringList{"5x0 goed"} << QStringList{}
-                                      << "tafels 0-10, vermenigvuldigers 1-10, buiten 0 goed 0 fout";
+    QTest::newRow("table 0: a 0 row")
+        << "5x0+" << QStringList{"5x0 goed"} << QStringList{}
+        << "tafels 0-10, vermenigvuldigers 1-10, buiten 0 goed 0 fout";
     QTest::newRow("an 11 widens to 11")
         << "11x3+" << QStringList{"11x3 goed"} << QStringList{}
         << "tafels 1-10, vermenigvuldigers 1-11, buiten 0 goed 0 fout";
     QTest::newRow("terms beyond 12: widened to 12, the rest counted beyond")
         << "12x3+ 13x4- 15x20+ 3x13- | 3x13+"
         << QStringList{"12x3 goed", "13x4 fout", "3x13 eerst fout, nu goed", "15x20 goed"}
-        << QStringList{"13 x 4 #1"}
-        << "tafels 1-12, vermenigvuldigers 1-12, buiten 2 goed 1 fout";
+        << QStringList{"13 x 4 #1"} << "tafels 1-12, vermenigvuldigers 1-12, buiten 2 goed 1 fout";
     QTest::newRow("large terms") << "999999x-999999- 2147483648x7+"
                                  << QStringList{"2147483648x7 goed", "999999x999999 fout"}
                                  << QStringList{"999999 x -999999 #1"}
@@ -167,8 +163,8 @@ void TstSessieVerslag::kaart_data() {
         << "2x2+ | 7x8- 6x6+ 9x9- 3x3- #2" << QStringList{"2x2 goed", "6x6 goed", "7x8 fout"}
         << QStringList{"7 x 8 #1"} << gewoneVorm;
     QTest::newRow("a competition's sets, then the drill goes on")
-        << "7x8- | 7x8- 9x9- #1 | 7x8+" << QStringList{"7x8 eerst fout, nu goed"}
-        << QStringList{} << gewoneVorm;
+        << "7x8- | 7x8- 9x9- #1 | 7x8+" << QStringList{"7x8 eerst fout, nu goed"} << QStringList{}
+        << gewoneVorm;
     QTest::newRow("an empty check") << "/" << QStringList{} << QStringList{} << gewoneVorm;
 }
 
@@ -219,12 +215,12 @@ void TstSessieVerslag::oefenDeze_data() {
         << "7x8- 3x3+" << QStringList(10, QStringLiteral("7 x 8"));
     QTest::newRow("three facts in turn, the most missed first")
         << "2x2- 7x8- | 7x8- -3x4- 9x9+"
-        << QStringList{"7 x 8", "2 x 2", "-3 x 4", "7 x 8", "2 x 2",
-                       "-3 x 4", "7 x 8", "2 x 2", "-3 x 4", "7 x 8"};
+        << QStringList{"7 x 8",  "2 x 2", "-3 x 4", "7 x 8",  "2 x 2",
+                       "-3 x 4", "7 x 8", "2 x 2",  "-3 x 4", "7 x 8"};
     QTest::newRow("more than ten: the first ten")
         << "1x1- 1x2- 1x3- 1x4- 1x5- 1x6- 1x7- 1x8- 1x9- 1x10- | 2x1- 2x2- 1x10-"
         << QStringList{"1 x 10", "1 x 1", "1 x 2", "1 x 3", "1 x 4",
-                       "1 x 5", "1 x 6", "1 x 7", "1 x 8", "1 x 9"};
+                       "1 x 5",  "1 x 6", "1 x 7", "1 x 8", "1 x 9"};
     QTest::newRow("amber and green facts are not asked")
         << "4x4- 5x5- | 4x4+ 6x6+" << QStringList(10, QStringLiteral("5 x 5"));
     QTest::newRow("a red fact beyond the map is asked too")
@@ -246,8 +242,10 @@ void TstSessieVerslag::oefenDeze() {
 // forgets the competition, never the session; checks outside a competition stay in the session
 // and out of the competition.
 void TstSessieVerslag::wedstrijdLeestDezelfdeSets() {
-    const std::vector<TGecontroleerdeRij> a = {{"7", "8", TOordeel::Fout}, {"2", "2", TOordeel::Goed}};
-    const std::vector<TGecontroleerdeRij> b = {{"6", "9", TOordeel::Fout}, {"3", "3", TOordeel::Fout}};
+    const std::vector<TGecontroleerdeRij> a = {{"7", "8", TOordeel::Fout},
+                                               {"2", "2", TOordeel::Goed}};
+    const std::vector<TGecontroleerdeRij> b = {{"6", "9", TOordeel::Fout},
+                                               {"3", "3", TOordeel::Fout}};
     TSessieVerslag s;
     TWedstrijdVerslag w(s);
     s.Controle(a); // the drill, before the start

@@ -90,8 +90,10 @@ void TstTafelkaart::knop() {
     QCOMPARE(knop->text(), QStringLiteral("TAFELKAART"));
     QVERIFY(knop->isVisible() && knop->isEnabled());
     const QRect r = knop->geometry();
-    QVERIFY2(r.left() >= 510 && r.right() <= 865 && r.top() >= 104 && r.bottom() <= 130,
-             qPrintable(QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())));
+    QVERIFY2(
+        r.left() >= 510 && r.right() <= 865 && r.top() >= 104 && r.bottom() <= 130,
+        qPrintable(
+            QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())));
     for (const char* ander : {"Image4", "Label36", "Reeksteller", "OKKnop1", "KlokVenster",
                               "Startknop", "Instellingen", "Panel1", "Panel2", "Panel3"})
         QVERIFY2(!Zoek(*w, ander)->geometry().intersects(r), ander);
@@ -106,7 +108,8 @@ void TstTafelkaart::openenEnSluiten_data() {
     QTest::addColumn<QString>("sluiten");
     for (const bool toets : {false, true})
         for (const char* sluiten : {"Esc", "Enter", "knop"})
-            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(toets ? "Alt+L" : "click", sluiten)))
+            QTest::newRow(
+                qPrintable(QStringLiteral("%1, %2").arg(toets ? "Alt+L" : "click", sluiten)))
                 << toets << QString::fromLatin1(sluiten);
 }
 
@@ -254,9 +257,8 @@ void TstTafelkaart::oefenDeze() {
     DrukSneltoets("OefenDezeKnop");
 
     QVERIFY(!Kaart(*w)->isVisible());
-    QCOMPARE(Oefeningen(*w),
-             QStringList({"6 x +8", "7 x +8", "9 x +8", "6 x +8", "7 x +8", "9 x +8", "6 x +8",
-                          "7 x +8", "9 x +8", "6 x +8"}));
+    QCOMPARE(Oefeningen(*w), QStringList({"6 x +8", "7 x +8", "9 x +8", "6 x +8", "7 x +8",
+                                          "9 x +8", "6 x +8", "7 x +8", "9 x +8", "6 x +8"}));
     for (int k = 1; k <= 10; ++k) {
         QCOMPARE(Tekst(*w, Rij(k, "Result")), QString());
         QCOMPARE(Tekst(*w, Rij(k, "Kontrol")), QString());
@@ -353,11 +355,9 @@ void TstTafelkaart::kaartVolgtDeControles() {
                                       : it->laatsteFout     ? "fout"
                                       : it->ooitFout        ? "eerst fout, nu goed"
                                                             : "goed";
-                QCOMPARE(Cel(*w, v, t), QStringLiteral("%1 maal %2 is %3: %4")
-                                            .arg(v)
-                                            .arg(t)
-                                            .arg(v * t)
-                                            .arg(staat));
+                QCOMPARE(
+                    Cel(*w, v, t),
+                    QStringLiteral("%1 maal %2 is %3: %4").arg(v).arg(t).arg(v * t).arg(staat));
             }
         if (set == 11) BewaarBeeld(*w);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
@@ -407,9 +407,9 @@ void TstTafelkaart::toegankelijk() {
     auto w = Start();
     QAccessibleInterface* knop = QAccessible::queryAccessibleInterface(Zoek(*w, "TafelkaartKnop"));
     QVERIFY(knop && knop->actionInterface());
-    QCOMPARE(knop->actionInterface()->keyBindingsForAction(
-                 QAccessibleActionInterface::pressAction()),
-             QStringList{"Alt+L"});
+    QCOMPARE(
+        knop->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+        QStringList{"Alt+L"});
     DrukSneltoets("TafelkaartKnop");
     QCOMPARE(Kaart(*w)->accessibleName(), QStringLiteral("Tafelkaart: nog niets gecontroleerd"));
     QAccessibleInterface* oefen = QAccessible::queryAccessibleInterface(Zoek(*w, "OefenDezeKnop"));
@@ -424,11 +424,12 @@ void TstTafelkaart::toegankelijk() {
     QCOMPARE(paneel->role(), QAccessible::Grouping);
     QStringList kinderen;
     for (int i = 0; i < paneel->childCount(); ++i)
-        if (!paneel->child(i)->state().invisible) kinderen << paneel->child(i)->text(QAccessible::Name);
+        if (!paneel->child(i)->state().invisible)
+            kinderen << paneel->child(i)->text(QAccessible::Name);
     QVERIFY(kinderen.contains("7 maal 8 is 56: nog niet gemaakt"));
     QVERIFY(kinderen.contains("OEFEN DEZE"));
     QVERIFY(kinderen.contains("eerst fout, nu goed")); // the legend
-    QVERIFY(!kinderen.contains("7")); // a header: the cells' names say it
+    QVERIFY(!kinderen.contains("7"));                  // a header: the cells' names say it
     QCOMPARE(kinderen.filter(QRegularExpression(" maal ")).size(), 100);
     QCOMPARE(QAccessible::queryAccessibleInterface(Zoek(*w, "Cel7x8"))->role(),
              QAccessible::StaticText);
