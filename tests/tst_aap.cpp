@@ -52,6 +52,23 @@ struct TKaartModel {
         }
         return alle;
     }
+    // One fact's state without gathering all of them.
+    TKaartStaat Staat(TSleutel sleutel) const {
+        std::map<TSleutel, TFeit> een;
+        if (const auto it = gesloten.find(sleutel); it != gesloten.end()) een.insert(*it);
+        bool inSet = false, fout = false;
+        for (const auto& [s, f] : huidig)
+            if (s == sleutel) {
+                inSet = true;
+                fout = fout || f;
+            }
+        if (inSet) {
+            TFeit& f = een[sleutel];
+            f.ooitFout = f.ooitFout || fout;
+            f.laatsteFout = fout;
+        }
+        return Staat(een, sleutel);
+    }
     static TKaartStaat Staat(const std::map<TSleutel, TFeit>& alle, TSleutel sleutel) {
         const auto it = alle.find(sleutel);
         return it == alle.end()         ? TKaartStaat::NietGemaakt
@@ -142,8 +159,9 @@ QString TAap::Stap() {
     nieuweSet = false;
     oefenDezeGedrukt = false;
     rodeVoorStap.clear();
-    for (const auto& [sleutel, feit] : kaartModel.Alle())
-        if (feit.laatsteFout) rodeVoorStap[sleutel] = feit;
+    if (Kaart() && Kaart()->isVisible()) // OEFEN DEZE can be pressed
+        for (const auto& [sleutel, feit] : kaartModel.Alle())
+            if (feit.laatsteFout) rodeVoorStap[sleutel] = feit;
     // The map's controls join the walk once it is built.
     if (!kaartGemaakt && Kaart()) {
         kaartGemaakt = true;
@@ -353,10 +371,9 @@ QString TAap::ControleerKaart(bool alles) {
                 TKaartModel::Sleutel(Tekst(w, Rij(k, "Term1")), Tekst(w, Rij(k, "Term2"))),
                 Tekst(w, Rij(k, "Kontrol")) == QLatin1String("FOUT"));
     }
-    const auto model = kaartModel.Alle();
     const TSessieVerslag& sessie = w.Sessie();
     const auto vergelijk = [&](TKaartModel::TSleutel s) {
-        const TKaartStaat verwacht = TKaartModel::Staat(model, s);
+        const TKaartStaat verwacht = kaartModel.Staat(s);
         if (sessie.Staat(s.second, s.first) != verwacht)
             fouten << QStringLiteral("the record says %1 of %2 x %3, the model %4")
                           .arg(int(sessie.Staat(s.second, s.first)))
@@ -366,6 +383,11 @@ QString TAap::ControleerKaart(bool alles) {
     };
     for (const auto& [sleutel, fout] : kaartModel.huidig)
         vergelijk(sleutel);
+    QWidget* kaart = Kaart();
+    const bool kaartOpen = kaart && kaart->isVisible();
+    // Gathering every fact takes time in a long walk: only where the map shows them.
+    std::map<TKaartModel::TSleutel, TKaartModel::TFeit> model;
+    if (alles || kaartOpen) model = kaartModel.Alle();
     if (alles) {
         for (const auto& [sleutel, feit] : model)
             vergelijk(sleutel);
@@ -380,8 +402,7 @@ QString TAap::ControleerKaart(bool alles) {
         fouten << QStringLiteral("TAFELKAART %1 during %2")
                       .arg(wedstrijd ? "enabled" : "disabled",
                            wedstrijd ? "a competition" : "the drill");
-    QWidget* kaart = Kaart();
-    if (kaart && kaart->isVisible()) {
+    if (kaartOpen) {
         if (wedstrijd) fouten << "the map is open during a competition";
         static const char* staten[] = {"nog niet gemaakt", "goed", "fout", "eerst fout, nu goed"};
         for (QWidget* cel : kaart->findChildren<QWidget*>()) {
