@@ -86,8 +86,15 @@ public:
                 b->objectName() != "Image4") // the stop picture ends the program
                 besturingen << b;
         besturingen << &w;
-        for (int k = 1; k <= 10; ++k)
+        for (int k = 1; k <= 10; ++k) {
             velden[k - 1] = Zoek<QLineEdit>(w, Rij(k, "Result"));
+            termen1[k - 1] = Zoek<QLabel>(w, Rij(k, "Term1"));
+            termen2[k - 1] = Zoek<QLabel>(w, Rij(k, "Term2"));
+            oordelen[k - 1] = Zoek<QLabel>(w, Rij(k, "Kontrol"));
+        }
+        uitslag = Zoek(w, "Panel3");
+        klokVenster = Zoek(w, "KlokVenster");
+        kaartKnop = Zoek(w, "TafelkaartKnop");
         QObject::connect(&w, &TForm1::OefeningenGetekend, [this] {
             nieuweSet = true;
             sindsControle = false;
@@ -121,7 +128,11 @@ private:
     QString Sneltoets();
     QString SluitDialoog();
     QString Tafelkaart();
-    QWidget* Kaart() const { return w.findChild<QWidget*>(QStringLiteral("Tafelkaart")); }
+    // Found once built: looking a control up by name each event costs a long walk dearly.
+    QWidget* Kaart() {
+        if (!kaart) kaart = w.findChild<QWidget*>(QStringLiteral("Tafelkaart"));
+        return kaart;
+    }
     QString ControleerKaart(bool alles);
 
     TForm1& w;
@@ -140,6 +151,9 @@ private:
     TKaartModel kaartModel;
     std::map<TKaartModel::TSleutel, TKaartModel::TFeit> rodeVoorStap; // red before the event
     bool kaartGemaakt = false;
+    QWidget* kaart = nullptr;
+    std::array<QLabel*, 10> termen1{}, termen2{}, oordelen{};
+    QWidget *uitslag = nullptr, *klokVenster = nullptr, *kaartKnop = nullptr;
     bool oefenDezeGedrukt = false;
 };
 
@@ -358,18 +372,18 @@ QString TAap::ControleerKaart(bool alles) {
     if (nieuweSet) kaartModel.Verlaat();
     bool gecontroleerd = true;
     for (int k = 1; k <= 10; ++k)
-        gecontroleerd = gecontroleerd && !Tekst(w, Rij(k, "Kontrol")).isEmpty();
+        gecontroleerd = gecontroleerd && !oordelen[k - 1]->text().isEmpty();
     if (gecontroleerd) {
         // At the end of a competition the empty rows from row 10 upward were never reached.
         int bereikt = 10;
-        if (Zoek(w, "Panel3")->isVisible())
+        if (uitslag->isVisible())
             while (bereikt > 0 && velden[bereikt - 1]->text().isEmpty())
                 --bereikt;
         kaartModel.huidig.clear();
         for (int k = 1; k <= bereikt; ++k)
             kaartModel.huidig.emplace_back(
-                TKaartModel::Sleutel(Tekst(w, Rij(k, "Term1")), Tekst(w, Rij(k, "Term2"))),
-                Tekst(w, Rij(k, "Kontrol")) == QLatin1String("FOUT"));
+                TKaartModel::Sleutel(termen1[k - 1]->text(), termen2[k - 1]->text()),
+                oordelen[k - 1]->text() == QLatin1String("FOUT"));
     }
     const TSessieVerslag& sessie = w.Sessie();
     const auto vergelijk = [&](TKaartModel::TSleutel s) {
@@ -383,8 +397,7 @@ QString TAap::ControleerKaart(bool alles) {
     };
     for (const auto& [sleutel, fout] : kaartModel.huidig)
         vergelijk(sleutel);
-    QWidget* kaart = Kaart();
-    const bool kaartOpen = kaart && kaart->isVisible();
+    const bool kaartOpen = Kaart() && kaart->isVisible();
     // Gathering every fact takes time in a long walk: only where the map shows them.
     std::map<TKaartModel::TSleutel, TKaartModel::TFeit> model;
     if (alles || kaartOpen) model = kaartModel.Alle();
@@ -397,8 +410,8 @@ QString TAap::ControleerKaart(bool alles) {
                           .arg(model.size());
     }
 
-    const bool wedstrijd = Zoek(w, "KlokVenster")->isVisible();
-    if (Zoek(w, "TafelkaartKnop")->isEnabled() == wedstrijd)
+    const bool wedstrijd = klokVenster->isVisible();
+    if (kaartKnop->isEnabled() == wedstrijd)
         fouten << QStringLiteral("TAFELKAART %1 during %2")
                       .arg(wedstrijd ? "enabled" : "disabled",
                            wedstrijd ? "a competition" : "the drill");
@@ -429,12 +442,11 @@ QString TAap::ControleerKaart(bool alles) {
     if (oefenDezeGedrukt && nieuweSet) {
         std::set<TKaartModel::TSleutel> gevraagd;
         for (int k = 1; k <= 10; ++k) {
-            const auto s =
-                TKaartModel::Sleutel(Tekst(w, Rij(k, "Term1")), Tekst(w, Rij(k, "Term2")));
+            const auto s = TKaartModel::Sleutel(termen1[k - 1]->text(), termen2[k - 1]->text());
             gevraagd.insert(s);
             if (!rodeVoorStap.count(s))
                 fouten << QStringLiteral("OEFEN DEZE asks %1 x %2, which was not red")
-                              .arg(Tekst(w, Rij(k, "Term1")), Tekst(w, Rij(k, "Term2")));
+                              .arg(termen1[k - 1]->text(), termen2[k - 1]->text());
         }
         if (gevraagd.size() != std::min<std::size_t>(10, rodeVoorStap.size()))
             fouten << QStringLiteral("OEFEN DEZE asks %1 facts of %2 red")
@@ -471,7 +483,7 @@ QString TAap::Controleer(bool alles) {
     if (aangevinkt != 1) fouten << QStringLiteral("%1 sign boxes checked").arg(aangevinkt);
 
     const TReeksStand& s = w.ReeksStand();
-    const bool afgelopen = Zoek(w, "Panel3")->isVisible();
+    const bool afgelopen = uitslag->isVisible();
     if (!afgelopen) {
         if (s.MaxPunten() != 10 * s.ReeksNummer())
             fouten
@@ -489,7 +501,7 @@ QString TAap::Controleer(bool alles) {
 
     // The record of a competition is kept from START to RESET, and agrees with the results.
     const TWedstrijdVerslag& verslag = w.Verslag();
-    const bool telt = Zoek(w, "KlokVenster")->isVisible() && !afgelopen;
+    const bool telt = klokVenster->isVisible() && !afgelopen;
     if (verslag.Neemt() != telt)
         fouten << QStringLiteral("the record %1 while the competition %2")
                       .arg(verslag.Neemt() ? "records" : "does not record",
@@ -506,7 +518,7 @@ QString TAap::Controleer(bool alles) {
         if (!sindsControle)
             fouten << QStringLiteral("VOLGENDE OEFENING visible after a focus entry or a new set");
         for (int k = 1; k <= 10; ++k)
-            if (Tekst(w, Rij(k, "Kontrol")).isEmpty())
+            if (oordelen[k - 1]->text().isEmpty())
                 fouten << QStringLiteral("VOLGENDE OEFENING visible in an unchecked set");
     }
 
@@ -534,7 +546,7 @@ QString TAap::Controleer(bool alles) {
         fouten << QStringLiteral("the timer %1 while the countdown %2")
                       .arg(timer->isActive() ? "runs" : "stands",
                            w.Wedstrijd().Loopt() ? "runs" : "stands");
-    if (Zoek(w, "KlokVenster")->isVisible() && !afgelopen && !timer->isActive())
+    if (klokVenster->isVisible() && !afgelopen && !timer->isActive())
         fouten << QStringLiteral("the clock shows without a countdown");
     return fouten.join("; ");
 }
