@@ -18,31 +18,55 @@ std::optional<std::uint64_t> AbsoluteTerm(std::string_view term) {
 
 void TSessieVerslag::Controle(std::span<const TGecontroleerdeRij> rijen) {
     TVerslagSet set{{rijen.begin(), rijen.end()}, rijen.size()};
-    if (huidigGecontroleerd)
+    if (huidigGecontroleerd) {
         sets.back() = std::move(set);
-    else
+        Herstel();
+    } else {
         sets.push_back(std::move(set));
+    }
     huidigGecontroleerd = true;
-    alle = gesloten;
-    Tel(alle, sets.back());
+    aangeraakt = Tel(alle, sets.back());
+}
+
+void TSessieVerslag::NeemMatenOver(TStanden& naar, const TStanden& van) {
+    naar.gemisteRijen = van.gemisteRijen;
+    naar.hoogsteTafel = van.hoogsteTafel;
+    naar.hoogsteVermenigvuldiger = van.hoogsteVermenigvuldiger;
+    naar.nulTafel = van.nulTafel;
+    naar.nulVermenigvuldiger = van.nulVermenigvuldiger;
+}
+
+void TSessieVerslag::Herstel() {
+    for (const TSleutel& sleutel : aangeraakt) {
+        if (const auto it = gesloten.feiten.find(sleutel); it != gesloten.feiten.end())
+            alle.feiten[sleutel] = it->second;
+        else
+            alle.feiten.erase(sleutel);
+    }
+    aangeraakt.clear();
+    NeemMatenOver(alle, gesloten);
 }
 
 void TSessieVerslag::NieuweSet() {
     if (!huidigGecontroleerd) return;
     huidigGecontroleerd = false;
-    gesloten = alle;
+    for (const TSleutel& sleutel : aangeraakt)
+        gesloten.feiten[sleutel] = alle.feiten.at(sleutel);
+    aangeraakt.clear();
+    NeemMatenOver(gesloten, alle);
 }
 
 void TSessieVerslag::Einde(std::size_t onbereikt) {
     if (!huidigGecontroleerd) return;
     TVerslagSet& set = sets.back();
     set.Bereikt = set.Rijen.size() - std::min(onbereikt, set.Rijen.size());
-    alle = gesloten;
-    Tel(alle, set);
+    Herstel();
+    aangeraakt = Tel(alle, set);
     NieuweSet();
 }
 
-void TSessieVerslag::Tel(TStanden& standen, const TVerslagSet& set) {
+std::vector<TSessieVerslag::TSleutel> TSessieVerslag::Tel(TStanden& standen,
+                                                          const TVerslagSet& set) {
     // A fact may stand in several rows of one set: the set found it wrong when any of them was.
     struct TInSet {
         bool fout = false;
@@ -69,12 +93,16 @@ void TSessieVerslag::Tel(TStanden& standen, const TVerslagSet& set) {
             ++standen.gemisteRijen;
         }
     }
+    std::vector<TSleutel> sleutels;
+    sleutels.reserve(inSet.size());
     for (const auto& [sleutel, s] : inSet) {
         TStand& stand = standen.feiten[sleutel];
         stand.laatsteFout = s.fout;
         stand.vermenigvuldiger = set.Rijen[s.laatsteRij].Vermenigvuldiger;
         stand.tafel = set.Rijen[s.laatsteRij].Tafel;
+        sleutels.push_back(sleutel);
     }
+    return sleutels;
 }
 
 TKaartFeit TSessieVerslag::Feit(const TSleutel& sleutel, const TStand& stand) {

@@ -95,14 +95,22 @@ private:
         std::uint64_t hoogsteTafel = 0, hoogsteVermenigvuldiger = 0;
         bool nulTafel = false, nulVermenigvuldiger = false;
     };
-    static void Tel(TStanden& standen, const TVerslagSet& set);
+    // Counts the set's reached rows in; returns the facts it met.
+    static std::vector<TSleutel> Tel(TStanden& standen, const TVerslagSet& set);
     static TKaartFeit Feit(const TSleutel& sleutel, const TStand& stand);
+    // The facts the set on screen met go back to what the sets left say of them.
+    void Herstel();
+    // Everything but the facts themselves.
+    static void NeemMatenOver(TStanden& naar, const TStanden& van);
 
     std::vector<TVerslagSet> sets;
     bool huidigGecontroleerd = false;
     // The facts of the sets left, and of those with the set on screen: a check of the set on
     // screen starts again from the former, as the points start again from the committed ones.
+    // The two differ only in the facts the set on screen met, so only those are copied: a long
+    // session's checks cost no more than a short one's.
     TStanden gesloten, alle;
+    std::vector<TSleutel> aangeraakt;
 };
 
 // A term's absolute value; nothing for a text that is no integer.
