@@ -105,9 +105,13 @@ QLabel* Tekst(QWidget* ouder, const QString& naam, QRect plaats, const QString& 
 TKaartCel::TKaartCel(QWidget* ouder) : QWidget(ouder) {}
 
 void TKaartCel::Zet(std::uint64_t tafel, std::uint64_t vermenigvuldiger, TKaartStaat nieuw) {
-    const QString p = Product(tafel, vermenigvuldiger);
-    if (p == product && nieuw == staat && !accessibleName().isEmpty()) return;
-    product = p;
+    // Most cells are as they were when the map opens again: they cost nothing then.
+    if (!product.isEmpty() && tafel == tafel_ && vermenigvuldiger == vermenigvuldiger_ &&
+        nieuw == staat)
+        return;
+    tafel_ = tafel;
+    vermenigvuldiger_ = vermenigvuldiger;
+    product = Product(tafel, vermenigvuldiger);
     staat = nieuw;
     setAccessibleName(FeitNaam(tafel, vermenigvuldiger) + QStringLiteral(": ") +
                       TTafelkaart::StaatTekst(staat));

@@ -27,6 +27,7 @@ protected:
 
 private:
     QString product;
+    std::uint64_t tafel_ = 0, vermenigvuldiger_ = 0;
     TKaartStaat staat = TKaartStaat::NietGemaakt;
 };
 
