@@ -638,6 +638,9 @@ def orca_volgt(programma):
             m = toets("alt+v", rij + r"(, goed|, fout)?")
             verwacht(m.group(1) == "1" and not m.group(4),
                      "Orca spoke %r for the new set" % m.group(0))
+            # The tafelkaart by its key: Orca reads it, the facts missed first; Esc closes it.
+            m = toets("alt+l", r"Tafelkaart\. Fout: (\d+ maal \d+ is \d+)")
+            toets("Escape", r"TAFELKAART")
         except Fout:
             print("Orca said:", *gesproken()[-20:], sep="\n  ", file=sys.stderr)
             raise
