@@ -6,6 +6,7 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTimer>
 #include <QToolTip>
 #include <QWidget>
@@ -18,16 +19,25 @@ TSneltoets::TSneltoets(const QKeySequence& toets, QWidget* besturing, std::funct
 }
 
 TGebeurtenissen::TGebeurtenissen(QWidget* venster_) : QObject(venster_), venster(venster_) {
+    // A normal window: every desktop gives it a title bar, a close button, a place in the task
+    // list and in Alt+Tab. The hints ask for no minimise and no maximise; the fixed size keeps
+    // it from being resized. Some window managers (openbox, KWin) offer minimise all the same.
+    venster->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowCloseButtonHint);
     // Application-wide, so that mouse moves and keys are seen before any control handles them.
     qApp->installEventFilter(this);
-    connect(qApp, &QGuiApplication::focusWindowChanged, this,
-            &TGebeurtenissen::FocusVensterGewijzigd);
-    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
-        if (s != Qt::ApplicationActive) terugVanEigenVenster = false;
-    });
 }
 
 TGebeurtenissen::~TGebeurtenissen() { qApp->removeEventFilter(this); }
+
+void TGebeurtenissen::KiesVenstersysteem() {
+    // Under X the window manager draws the title bar as the window asks (close only), the
+    // window and its dialog are centred, and the dialog stays on top; a Wayland compositor
+    // allows none of that.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
+        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && !qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+}
 
 void TGebeurtenissen::Besturing(QWidget* w) {
     besturingen.insert(w);
@@ -114,10 +124,32 @@ void TGebeurtenissen::EigenVenster(QWidget* w) {
     eigenVensters.append(w);
 }
 
-void TGebeurtenissen::FocusVensterGewijzigd(QWindow* w) {
-    if (!w || w == venster->windowHandle()) return;
+// Before the native window is mapped: the window manager reads its place and size then.
+void TGebeurtenissen::EersteKeerGetoond() {
+    if (const QScreen* scherm = venster->screen())
+        venster->move(scherm->availableGeometry().center() - venster->rect().center());
+    eersteKeer = false;
+    if (activering) activering();
+}
+
+void TGebeurtenissen::EigenVensterGetoond(QWidget* w) {
+    // The native window exists by now and is not mapped yet: a transient parent set now is the
+    // one the window system learns (WM_TRANSIENT_FOR on X, the toplevel's parent on Wayland).
+    if (QWindow* eigen = w->windowHandle()) eigen->setTransientParent(venster->windowHandle());
+    const QScreen* scherm = venster->screen();
+    if (!scherm) scherm = QGuiApplication::primaryScreen();
+    if (scherm) w->move(scherm->geometry().center() - w->rect().center());
+    // Without a window manager nobody else gives it the focus; a window manager that gives it
+    // anyway ignores the request. Qt keeps it until the window is mapped.
+    w->activateWindow();
+}
+
+void TGebeurtenissen::Terugkeer() {
+    if (!eigenVensterGesloten || !venster->isVisible() || !venster->isEnabled()) return;
     for (const auto& eigen : eigenVensters)
-        if (eigen && eigen->windowHandle() == w) terugVanEigenVenster = true;
+        if (eigen && eigen->isVisible()) return;
+    eigenVensterGesloten = false;
+    if (activering) activering();
 }
 
 // Qt moves the focus between controls of a window that is not active without telling them, and
@@ -151,16 +183,21 @@ bool TGebeurtenissen::eventFilter(QObject* doel, QEvent* e) {
         // A control that lost the focus while the window was inactive (the exercise area being
         // disabled at the end of a competition) was told nothing; it is told now.
         if (w == venster) FocusVerschoven();
-        if (w == venster && venster->isEnabled() &&
-            (eersteActivering || terugVanEigenVenster || eigenVensterGesloten)) {
-            eersteActivering = false;
-            terugVanEigenVenster = false;
-            eigenVensterGesloten = false;
-            if (activering) activering();
-        }
+        return false;
+    case QEvent::Show:
+        if (w == venster && eersteKeer) EersteKeerGetoond();
+        if (w->isWindow() && eigenVensters.contains(w)) EigenVensterGetoond(w);
         return false;
     case QEvent::Hide:
-        if (w->isWindow() && eigenVensters.removeAll(w) > 0) eigenVensterGesloten = true;
+        // Our own window closed: the return to the main window does not wait for the window
+        // system to activate it. Some never do (weston), and focus and activation events arrive
+        // in any order and timing (mutter), or not at all while another program has the focus.
+        if (w->isWindow() && eigenVensters.removeAll(w) > 0) {
+            eigenVensterGesloten = true;
+            if (venster->isEnabled()) venster->activateWindow();
+            // Once the closing has run its course (the dialog may enable the main window after).
+            QMetaObject::invokeMethod(this, &TGebeurtenissen::Terugkeer, Qt::QueuedConnection);
+        }
         return false;
     case QEvent::MouseMove: {
         if (!e->spontaneous() || !IsVanVenster(w)) return false;
@@ -198,6 +235,11 @@ bool TGebeurtenissen::eventFilter(QObject* doel, QEvent* e) {
         // Disabling the window (our own dialog opens) takes the focus from its control; in a
         // window that is not active Qt does that silently too.
         if (w == venster && !venster->isActiveWindow()) FocusVerschoven();
+        // A dialog destroyed without a button enables the main window only after it is hidden.
+        if (w == venster && venster->isEnabled() && eigenVensterGesloten) {
+            venster->activateWindow();
+            QMetaObject::invokeMethod(this, &TGebeurtenissen::Terugkeer, Qt::QueuedConnection);
+        }
         return false;
     default:
         break;

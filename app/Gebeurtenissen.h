@@ -2,7 +2,9 @@
 // Turns Qt's events into the program's own: click, focus gained and lost between controls of the
 // window, key press, mouse moved over a control, window activated, check box changed, and the
 // window's default (Enter) and cancel (Esc) buttons, and keyboard shortcuts that press a control
-// as the mouse would. Handlers never see Qt's focus reasons.
+// as the mouse would. Handlers never see Qt's focus reasons. It is also the one place that
+// bridges the window systems: the main window's kind and place, our own dialogs' parent, place
+// and focus, and when the window counts as activated.
 
 #include <QHash>
 #include <QList>
@@ -38,8 +40,13 @@ public:
     // Returns true when the key was handled and must not reach the control.
     using ToetsReactie = std::function<bool(QKeyEvent*)>;
 
+    // Makes `venster` a normal top-level window with a title bar and a close button only.
     explicit TGebeurtenissen(QWidget* venster);
     ~TGebeurtenissen() override;
+
+    // Before the QApplication exists: on a Wayland session that also offers X (XWayland) the
+    // program runs on X, unless the user chose a platform (QT_QPA_PLATFORM). See the README.
+    static void KiesVenstersysteem();
 
     // Every control of the window is registered, so that a mouse move over a part of a control
     // (an edit's inner widget, say) counts for the control, and a move over a control without a
@@ -53,6 +60,10 @@ public:
     void OpToets(QWidget* w, ToetsReactie r);
     void OpMuisBeweging(QWidget* w, Reactie r);
     void OpVinkje(QCheckBox* vak, Reactie r);
+    // The window's activation: once when it is first shown, whether or not the desktop ever
+    // activates it, and again each time one of our own windows has closed and the window is
+    // usable, whatever the order of the window system's focus and activation events. A return
+    // from another program is none.
     void OpActivering(Reactie r);
     // The key presses the control: a control that takes the focus gets it first (so the control
     // left behind has its focus-lost reaction, as with a click), then its click reaction runs.
@@ -68,9 +79,11 @@ public:
     // A shortcut of a control that is not built yet: until then the key does nothing either.
     void ReserveerSneltoets(const QKeySequence& toets);
 
-    // Another window of this program (our own dialog): focus coming back from it activates the
-    // main window again, unlike a return from another program, a menu or a system dialog. It is
-    // forgotten once it closes.
+    // Another window of this program (our own dialog), top-level and not yet shown: it becomes
+    // the main window's transient child (on Wayland the compositor then stacks it over the main
+    // window and places it there), is centred on the main window's screen and asks for the
+    // focus when shown. Its closing is a return to the main window, which asks for the focus
+    // again; it is forgotten once it closes.
     void EigenVenster(QWidget* w);
     qsizetype OpenEigenVensters() const { return eigenVensters.size(); }
 
@@ -81,8 +94,12 @@ private:
     QWidget* BesturingVan(QWidget* w) const;
     void Volg(QWidget* w);
     bool IsVanVenster(QWidget* w) const;
-    void FocusVensterGewijzigd(QWindow* w);
     void FocusVerschoven();
+    void EersteKeerGetoond();
+    void EigenVensterGetoond(QWidget* w);
+    // Runs the activation reaction for a return from our own window once the main window is
+    // shown, enabled and no other window of ours is open.
+    void Terugkeer();
 
     QWidget* venster;
     QSet<QWidget*> besturingen;
@@ -95,11 +112,8 @@ private:
     QList<QPointer<QWidget>> eigenVensters;
     QPointer<QWidget> ingedrukt;    // the control that got the left press of a click in progress
     QPointer<QWidget> laatsteFocus; // the control whose focus gain was last reported
-    bool eersteActivering = true;
-    bool terugVanEigenVenster = false;
-    // One of our own windows closed since the main window last reacted to its activation. Unlike
-    // the flag above it survives a detour through another program: a closed print dialog may
-    // leave a worksheet to print.
+    bool eersteKeer = true;
+    // One of our own windows closed and the main window has not reacted to it yet.
     bool eigenVensterGesloten = false;
 };
 

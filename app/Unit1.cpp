@@ -19,7 +19,6 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
-#include <QScreen>
 #include <QTextEdit>
 
 #include <algorithm>
@@ -70,10 +69,7 @@ TForm1::TForm1(QWidget* ouder) : QWidget(ouder) {
     ZetLettertypeVervangers();
     ZetToegangIn();
     setObjectName(QStringLiteral("Form1"));
-    // A top-level window with a title bar and a close button only, fixed in size. Its window type
-    // is set when it is first shown (see showEvent).
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    // Fixed in size; its kind of window, its place and its activation are the event adapter's.
     setWindowTitle(QStringLiteral("Quorbel v.6.1 (DRK)"));
     setWindowIcon(SvgIcoon(QStringLiteral(":/beelden/icoon.svg"), {64, 64}));
     setFixedSize(888, 647);
@@ -95,7 +91,9 @@ TForm1::TForm1(QWidget* ouder) : QWidget(ouder) {
     RichEdit1 = new QTextDocument(this);
     RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
     RichEdit1->setDefaultFont(Lettertype(QStringLiteral("Times New Roman"), 16, Gewoon));
-    PrinterSetupDialog1 = [this](QPrinter& p) { return SysteemPrinterKeuze(p, this); };
+    PrinterSetupDialog1 = [this](QPrinter& p) {
+        return SysteemPrinterKeuze(p, this, QString::fromStdString(PrintVerzoek.Titel));
+    };
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
 
@@ -491,21 +489,6 @@ void TForm1::FormCreate() {
     oefenMaker.Zaai();
     Reeksteller->setText(QStringLiteral("1"));
     Timer1->setInterval(1000);
-}
-
-void TForm1::showEvent(QShowEvent* e) {
-    if (!getoond) {
-        getoond = true;
-        // A tool window that cannot be minimised: a minimised window is lost to a pupil on a
-        // desktop without a task bar. Window managers offer minimise for a normal window and a
-        // dialog whatever the hints say, but not for a toolbar window, which still keeps its
-        // title bar and stays in the window switcher. Qt passes the type on only once the
-        // native window exists, which it does by now and before it is mapped.
-        setAttribute(Qt::WA_X11NetWmWindowTypeToolBar);
-        if (const QScreen* scherm = screen())
-            move(scherm->availableGeometry().center() - rect().center());
-    }
-    QWidget::showEvent(e);
 }
 
 void TForm1::FormActivate() {
@@ -905,6 +888,7 @@ void TForm1::Image3Click() {
     // A new dialog each time, so it always opens with its defaults; it deletes itself on close.
     auto* dialoog = new TPrintDialoog1(PrintVerzoek, this);
     NoemPrintDialoog(*dialoog);
+    // Its parent, place and focus are the adapter's.
     gebeurtenissen->EigenVenster(dialoog);
     dialoog->show();
 }

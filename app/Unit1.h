@@ -108,9 +108,6 @@ signals:
     // A new set of ten exercises has been drawn into the rows.
     void OefeningenGetekend();
 
-protected:
-    void showEvent(QShowEvent* e) override;
-
 private:
     struct TRij {
         QLabel *Term1, *Term2, *Kontrol;
@@ -150,7 +147,6 @@ private:
     TOefenMaker oefenMaker;
     TReeksStand reeksStand;
     TGebeurtenissen* gebeurtenissen;
-    bool getoond = false;
     bool onthoudenOnderliggend = false;
     TSysteemKlok systeemKlok;
     TKlok* klok = &systeemKlok;

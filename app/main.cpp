@@ -1,9 +1,11 @@
+#include "Gebeurtenissen.h"
 #include "Programma.h"
 #include "Unit1.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    TGebeurtenissen::KiesVenstersysteem();
     QApplication app(argc, argv);
     const TProgramma programma;
     TForm1 venster;

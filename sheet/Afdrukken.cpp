@@ -3,11 +3,15 @@
 #include "BladSchikking.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QDir>
+#include <QFileInfo>
 #include <QFontMetricsF>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintEngine>
 #include <QPrinter>
+#include <QStandardPaths>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -99,9 +103,27 @@ void ZonderPaginaKeuze(QPrinter& printer) {
 
 } // namespace
 
-bool SysteemPrinterKeuze(QPrinter& printer, QWidget* ouder) {
+bool SysteemPrinterKeuze(QPrinter& printer, QWidget* ouder, const QString& titel) {
     QPrintDialog dialoog(&printer, ouder);
+    // The field is read only when printing to a file is chosen: the printer selected stays.
+    if (auto* bestand = dialoog.findChild<QLineEdit*>(QStringLiteral("filename")))
+        bestand->setText(VoorgesteldBestand(titel, printer.outputFileName()));
     return dialoog.exec() == QDialog::Accepted;
+}
+
+QString VoorgesteldBestand(const QString& titel, const QString& vorig) {
+    QString naam = titel.simplified();
+    // A title may hold what no file name can.
+    for (const QChar c : {QChar(u'/'), QChar(u'\\'), QChar(u'\0')})
+        naam.replace(c, u'-');
+    while (naam.startsWith(u'.'))
+        naam.remove(0, 1);
+    if (naam.isEmpty()) naam = QStringLiteral("werkblad");
+    QString map = vorig.isEmpty() ? QString() : QFileInfo(vorig).absolutePath();
+    if (map.isEmpty() || !QFileInfo(map).isDir())
+        map = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (map.isEmpty() || !QFileInfo(map).isDir()) map = QDir::homePath();
+    return QDir(map).filePath(naam + QStringLiteral(".pdf"));
 }
 
 void VulPrintDocument(QTextDocument& doc, const std::vector<std::string>& lijnen, int ombreekbaar) {

@@ -19,8 +19,15 @@ class QWidget;
 // confirmed. The program uses SysteemPrinterKeuze; tests put in a printer of their own.
 using TPrinterKeuze = std::function<bool(QPrinter&)>;
 
-// The system's printer setup dialog over `ouder`, waited for.
-bool SysteemPrinterKeuze(QPrinter& printer, QWidget* ouder);
+// The system's printer setup dialog over `ouder`, waited for. The printer chosen last (at first
+// the system's default) stays selected; printing to a file proposes the worksheet's title as a
+// PDF file name (see VoorgesteldBestand).
+bool SysteemPrinterKeuze(QPrinter& printer, QWidget* ouder, const QString& titel);
+
+// The PDF file proposed for printing the worksheet `titel` to a file: named after the title, in
+// the folder of the file printed to last (`vorig`), else in the user's documents folder, else in
+// the home folder. The same on every platform (Qt itself fills in a name only under X11).
+QString VoorgesteldBestand(const QString& titel, const QString& vorig);
 
 // Clears the document and adds one paragraph a line. A carriage return inside a line is one
 // further line break in the same paragraph; tabs stay as they are. Times New Roman, 16 px.

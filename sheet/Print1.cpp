@@ -4,16 +4,13 @@
 
 #include <QCheckBox>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyleOptionButton>
 #include <QStylePainter>
-#include <QWindow>
 #include <qdrawutil.h>
 
 namespace {
@@ -138,11 +135,6 @@ TPrintDialoog1::TPrintDialoog1(TPrintVerzoek& verzoek, QWidget* hoofdvenster)
             close();
         });
     }
-
-    // Centred on the screen.
-    QScreen* scherm = hoofdvenster ? hoofdvenster->screen() : nullptr;
-    if (!scherm) scherm = QGuiApplication::primaryScreen();
-    if (scherm) move(scherm->geometry().center() - rect().center());
 }
 
 TPrintDialoog1::~TPrintDialoog1() {
@@ -154,14 +146,6 @@ TPrintDialoog1::~TPrintDialoog1() {
         }
         if (hoofdvenster) hoofdvenster->setEnabled(true);
     }
-}
-
-void TPrintDialoog1::showEvent(QShowEvent* e) {
-    if (hoofdvenster && hoofdvenster->windowHandle() && windowHandle())
-        windowHandle()->setTransientParent(hoofdvenster->windowHandle());
-    QDialog::showEvent(e);
-    // Ask for the focus ourselves: without a window manager nobody else gives it.
-    activateWindow();
 }
 
 bool TPrintDialoog1::event(QEvent* e) {
@@ -203,8 +187,5 @@ void TPrintDialoog1::reject() { CancelKnopClick(); }
 void TPrintDialoog1::Sluit(int uitkomst) {
     gesloten = true;
     if (hoofdvenster) hoofdvenster->setEnabled(true);
-    QPointer<QWidget> venster = hoofdvenster;
     done(uitkomst);
-    // Closing a dialog does not by itself give the focus back to the main window.
-    if (venster) venster->activateWindow();
 }

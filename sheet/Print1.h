@@ -1,6 +1,8 @@
 #pragma once
 // The print dialog: asks for the worksheet's title and whether a solutions page is wanted,
 // writes the answer into the print request, and keeps the main window disabled while it is open.
+// Where it appears, over which window, and who gets the focus when it closes, the main window's
+// event adapter decides.
 
 #include "PrintVerzoek.h"
 
@@ -25,7 +27,6 @@ public:
 
 protected:
     bool event(QEvent* e) override;
-    void showEvent(QShowEvent* e) override;
 
 private:
     void FormActivate();

@@ -63,15 +63,25 @@ inline void Typ(QWidget* w, const QString& tekst) {
 }
 inline void Enter(QWidget* w) { QTest::keyClick(w, Qt::Key_Return); }
 
+// The window system moves the focus to a window of ours, or to none (another program's).
+// Qt 6.7 renamed the call; whichever this Qt has is taken, so that the tests build on both.
+template <class S = QWindowSystemInterface>
+void FocusVenster(QWindow* venster) {
+    if constexpr (requires { S::handleFocusWindowChanged(venster); })
+        S::handleFocusWindowChanged(venster);
+    else
+        S::handleWindowActivated(venster);
+}
+
 // Another program takes the focus, and later gives it back.
 inline void AnderProgramma() {
-    QWindowSystemInterface::handleWindowActivated(nullptr);
+    FocusVenster(nullptr);
     QWindowSystemInterface::handleApplicationStateChanged(Qt::ApplicationInactive);
     QWindowSystemInterface::flushWindowSystemEvents();
 }
 inline void TerugNaar(QWidget& venster) {
     QWindowSystemInterface::handleApplicationStateChanged(Qt::ApplicationActive);
-    QWindowSystemInterface::handleWindowActivated(venster.windowHandle());
+    FocusVenster(venster.windowHandle());
     QWindowSystemInterface::flushWindowSystemEvents();
 }
 

@@ -76,15 +76,22 @@ class Omgeving:
                  "/org/a11y/bus", "org.a11y.Bus.GetAddress"], env=self.env,
                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode == 0,
                 "the accessibility bus")
-            self.start(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
-                       stderr=subprocess.DEVNULL)
-            wacht(lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in subprocess.run(
-                ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
-                capture_output=True, text=True).stdout, "the window manager")
+            self.start_vensterbeheer()
         except BaseException:
             self.__exit__(None, None, None)
             raise
         return self
+
+    def start_vensterbeheer(self):
+        """The window manager; a desktop of another kind starts its own (bureaubladen.py)."""
+        self.start(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
+                   stderr=subprocess.DEVNULL)
+        self.wacht_op_vensterbeheer()
+
+    def wacht_op_vensterbeheer(self):
+        wacht(lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in subprocess.run(
+            ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
+            capture_output=True, text=True).stdout, "the window manager")
 
     def start_x(self):
         reeks = os.environ.get("QUORBEL_SCHERMEN", "")

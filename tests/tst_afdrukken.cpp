@@ -6,8 +6,10 @@
 #include "PdfLezen.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -40,6 +42,24 @@ struct TPdfKeuze {
     }
 };
 
+// A home folder of the test's own while it lives (the documents folder lies in it).
+struct TThuis {
+    QTemporaryDir map;
+    QByteArray oud = qgetenv("HOME"), oudeConfig = qgetenv("XDG_CONFIG_HOME");
+    TThuis() {
+        qputenv("HOME", map.path().toUtf8());
+        qputenv("XDG_CONFIG_HOME", map.filePath(QStringLiteral(".config")).toUtf8());
+    }
+    ~TThuis() {
+        qputenv("HOME", oud);
+        if (oudeConfig.isEmpty())
+            qunsetenv("XDG_CONFIG_HOME");
+        else
+            qputenv("XDG_CONFIG_HOME", oudeConfig);
+    }
+    QString Pad(const QString& relatief) const { return map.filePath(relatief); }
+};
+
 } // namespace
 
 class TstAfdrukken : public QObject {
@@ -62,6 +82,8 @@ private slots:
     void verzoekMislukt();
     void systeemDialoog();
     void dialoogHoudtMarges();
+    void voorgesteldBestand_data();
+    void voorgesteldBestand();
 
 private:
     QTemporaryDir map;
@@ -418,20 +440,51 @@ void TstAfdrukken::verzoekMislukt() {
     QCOMPARE(printer.outputFileName(), keuze.bestand);
 }
 
-// The program's printer setup is the system's print dialog on the window's printer.
+// The program's printer setup is the system's print dialog on the window's printer. Printing to
+// a file proposes the worksheet's title as a PDF file in the documents folder, on every platform
+// (Qt proposes "print.pdf" in the working folder on X and only a folder elsewhere); the printer
+// selected is Qt's own choice, untouched, and printing to the file proposed writes that file.
 void TstAfdrukken::systeemDialoog() {
+    const TThuis thuis;
+    QVERIFY(QDir(thuis.map.path()).mkpath(QStringLiteral("Documents")));
+    const QString verwacht = thuis.Pad(QStringLiteral("Documents/Tafel van zeven.pdf"));
     QPrinter printer;
     QWidget ouder;
     ouder.show();
     QPrinter* getoond = nullptr;
-    QTimer::singleShot(0, [&] {
-        if (auto* dialoog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
-            getoond = dialoog->printer();
-            dialoog->reject();
-        }
-    });
-    QVERIFY(!SysteemPrinterKeuze(printer, &ouder));
+    QString voorgesteld, gekozen;
+    const auto kijk = [&](bool bevestig) {
+        auto* dialoog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (!dialoog) return;
+        getoond = dialoog->printer();
+        if (auto* veld = dialoog->findChild<QLineEdit*>(QStringLiteral("filename")))
+            voorgesteld = veld->text();
+        auto* printers = dialoog->findChild<QComboBox*>(QStringLiteral("printers"));
+        if (printers) gekozen = printers->currentText();
+        if (!bevestig) return dialoog->reject();
+        printers->setCurrentIndex(printers->count() - 1); // "Print to File (PDF)"
+        dialoog->accept();
+    };
+    // The printer Qt selects by itself.
+    QPrintDialog zonder(&printer, &ouder);
+    QTimer::singleShot(0, [&] { kijk(false); });
+    zonder.exec();
+    const QString eigenKeuze = gekozen;
+    QVERIFY(!eigenKeuze.isEmpty());
+    QTimer::singleShot(0, [&] { kijk(false); });
+    QVERIFY(!SysteemPrinterKeuze(printer, &ouder, QStringLiteral("Tafel van zeven")));
     QCOMPARE(getoond, &printer);
+    QCOMPARE(voorgesteld, verwacht);
+    QCOMPARE(gekozen, eigenKeuze);
+
+    QTimer::singleShot(0, [&] { kijk(true); });
+    QVERIFY(SysteemPrinterKeuze(printer, &ouder, QStringLiteral("Tafel van zeven")));
+    QCOMPARE(printer.outputFileName(), verwacht);
+    QTextDocument doc;
+    VulPrintDocument(doc, {"Tafel van zeven"});
+    QVERIFY(DrukDocument(doc, printer));
+    QVERIFY(QFileInfo::exists(verwacht));
+    QCOMPARE(printer.docName(), QString()); // the job's own title stays empty
 }
 
 // Confirmed without a change, the system's print dialog keeps the sheet's margins.
@@ -447,8 +500,47 @@ void TstAfdrukken::dialoogHoudtMarges() {
         if (auto* dialoog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget()))
             dialoog->accept();
     });
-    QVERIFY(SysteemPrinterKeuze(printer, &ouder));
+    QVERIFY(SysteemPrinterKeuze(printer, &ouder, QStringLiteral("Oefening")));
     QCOMPARE(printer.pageLayout().margins(QPageLayout::Millimeter), marges);
+}
+
+void TstAfdrukken::voorgesteldBestand_data() {
+    QTest::addColumn<QString>("titel");
+    QTest::addColumn<QString>("vorig");    // relative to the home folder; empty for none
+    QTest::addColumn<bool>("documenten");  // the documents folder exists
+    QTest::addColumn<QString>("verwacht"); // relative to the home folder
+    QTest::newRow("title, documents folder") << "Tafel van zeven"
+                                             << "" << true << "Documents/Tafel van zeven.pdf";
+    QTest::newRow("no documents folder: home") << "Tafel van zeven"
+                                               << "" << false << "Tafel van zeven.pdf";
+    QTest::newRow("the folder printed to last") << "Tafel van 8"
+                                                << "klas/oud.pdf" << true << "klas/Tafel van 8.pdf";
+    QTest::newRow("folder printed to last is gone")
+        << "Tafel van 8"
+        << "weg/oud.pdf" << true << "Documents/Tafel van 8.pdf";
+    QTest::newRow("slashes") << "1/2 en 3\\4"
+                             << "" << true << "Documents/1-2 en 3-4.pdf";
+    QTest::newRow("spaces and a leading dot") << "  ..Toets  12  "
+                                              << "" << true << "Documents/Toets 12.pdf";
+    QTest::newRow("empty title") << ""
+                                 << "" << true << "Documents/werkblad.pdf";
+    QTest::newRow("only dots") << "..."
+                               << "" << true << "Documents/werkblad.pdf";
+    QTest::newRow("title with an extension") << "blad.pdf"
+                                             << "" << true << "Documents/blad.pdf.pdf";
+}
+
+void TstAfdrukken::voorgesteldBestand() {
+    QFETCH(QString, titel);
+    QFETCH(QString, vorig);
+    QFETCH(bool, documenten);
+    QFETCH(QString, verwacht);
+    const TThuis thuis;
+    QDir(thuis.map.path()).mkpath(QStringLiteral("klas"));
+    if (documenten) QDir(thuis.map.path()).mkpath(QStringLiteral("Documents"));
+    const QString uitkomst =
+        VoorgesteldBestand(titel, vorig.isEmpty() ? QString() : thuis.Pad(vorig));
+    QCOMPARE(uitkomst, thuis.Pad(verwacht));
 }
 
 QTEST_MAIN(TstAfdrukken)

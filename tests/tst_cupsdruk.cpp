@@ -9,12 +9,18 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPrintDialog>
 #include <QPrintEngine>
 #include <QPrinter>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
+#include <QTimer>
 
 class TstCupsDruk : public QObject {
     Q_OBJECT
@@ -25,6 +31,7 @@ private slots:
     void afdrukken();
     void papier_data();
     void papier();
+    void standaardPrinterBlijft();
 
 private:
     TCupsServer server;
@@ -201,6 +208,41 @@ void TstCupsDruk::papier() {
         QVERIFY2(fout.isEmpty(), qPrintable(fout + "\n" + tekst));
         if (taak == nieuw[0]) oefenTekst = tekst;
     }
+}
+
+// The system's print dialog opens on the server's default printer, the file proposed for
+// printing to a file waiting beside it; confirmed, it prints to that printer, not to the file.
+void TstCupsDruk::standaardPrinterBlijft() {
+    QProcess lpadmin;
+    lpadmin.start(QStringLiteral("lpadmin"), {QStringLiteral("-d"), TCupsServer::InktWachtrij()});
+    QVERIFY(lpadmin.waitForFinished(30000) && lpadmin.exitCode() == 0);
+    const QTemporaryDir thuis;
+    QVERIFY(QDir(thuis.path()).mkpath(QStringLiteral("Documents")));
+    const QByteArray oudThuis = qgetenv("HOME");
+    qputenv("HOME", thuis.path().toUtf8());
+
+    QPrinter printer(QPrinter::HighResolution);
+    QWidget ouder;
+    ouder.show();
+    QString gekozen, voorgesteld;
+    QTimer::singleShot(0, [&] {
+        auto* dialoog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (!dialoog) return;
+        if (auto* printers = dialoog->findChild<QComboBox*>(QStringLiteral("printers")))
+            gekozen = printers->currentText();
+        if (auto* veld = dialoog->findChild<QLineEdit*>(QStringLiteral("filename")))
+            voorgesteld = veld->text();
+        dialoog->accept();
+    });
+    const bool bevestigd = SysteemPrinterKeuze(printer, &ouder, QStringLiteral("Tafel van zeven"));
+    qputenv("HOME", oudThuis);
+    QVERIFY(bevestigd);
+    QCOMPARE(gekozen, TCupsServer::InktWachtrij());
+    QCOMPARE(voorgesteld,
+             QDir(thuis.path()).filePath(QStringLiteral("Documents/Tafel van zeven.pdf")));
+    QCOMPARE(printer.printerName(), TCupsServer::InktWachtrij());
+    QCOMPARE(printer.outputFileName(), QString());
+    QCOMPARE(printer.outputFormat(), QPrinter::NativeFormat);
 }
 
 QTEST_MAIN(TstCupsDruk)

@@ -116,7 +116,8 @@ void TstPrintDialoog::opbouw() {
     if (naam != "Panel1") QCOMPARE(w->parentWidget()->objectName(), QStringLiteral("Panel1"));
 }
 
-// Frameless, on top, centred, green, and the state of its controls.
+// Frameless, on top, green, and the state of its controls. Its place and parent are the main
+// window's adapter's (tst_printvenster).
 void TstPrintDialoog::venster() {
     THoofdvenster hoofd;
     TPrintVerzoek verzoek;
@@ -124,7 +125,6 @@ void TstPrintDialoog::venster() {
     QVERIFY(dialoog->windowFlags().testFlag(Qt::FramelessWindowHint));
     QVERIFY(dialoog->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QCOMPARE(dialoog->size(), QSize(658, 333));
-    QCOMPARE(dialoog->geometry().center(), dialoog->screen()->geometry().center());
     QCOMPARE(dialoog->palette().color(QPalette::Window), QColor(0, 128, 0));
     QCOMPARE(dialoog->font().family(), QStringLiteral("MS Sans Serif"));
     QCOMPARE(dialoog->font().pixelSize(), 11);
@@ -151,7 +151,6 @@ void TstPrintDialoog::venster() {
                 getekend += plaatje.pixelColor(x, y).alpha() > 0;
         QVERIFY(getekend > 10);
     }
-    QCOMPARE(dialoog->windowHandle()->transientParent(), hoofd.venster->windowHandle());
 }
 
 // Becoming active: the request is marked not ready and takes the title, the main window is
@@ -211,7 +210,6 @@ void TstPrintDialoog::ok() {
     QCoreApplication::processEvents();
     RuimOp();
     QVERIFY(dialoog.isNull());
-    QCOMPARE(QApplication::activeWindow(), hoofd.venster.get());
     QVERIFY(!QApplication::activeModalWidget());
 }
 

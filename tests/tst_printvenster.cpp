@@ -8,8 +8,12 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QPrinter>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QWindow>
+
+#include <algorithm>
 
 using namespace Hulp;
 
@@ -43,6 +47,11 @@ private slots:
     void elkeKeerDeStandaarden();
     void veldVerlatenVoorDeDialoog_data();
     void veldVerlatenVoorDeDialoog();
+    void dialoogKindVanHetVenster();
+    void terugkeerInElkeVolgorde_data();
+    void terugkeerInElkeVolgorde();
+    void geslotenVoorZijnActivering();
+    void dialoogVernietigd();
 
 private:
     // Opens the print dialog with the printer picture; null when it did not appear.
@@ -174,7 +183,7 @@ void TstPrintVenster::verzoekOverleeftAnderProgramma() {
     if (!voorOK) AnderProgramma();
     TerugNaar(*w);
     QTRY_VERIFY(w->isActiveWindow());
-    QCOMPARE(gevraagd, 1);
+    QTRY_COMPARE(gevraagd, 1);
     QVERIFY(QFileInfo::exists(bestand));
     AnderProgramma();
     TerugNaar(*w);
@@ -237,6 +246,157 @@ void TstPrintVenster::veldVerlatenVoorDeDialoog() {
     QCOMPARE(QApplication::focusWidget(), Zoek(*w, Rij(1, "Result")));
     // Whatever set is shown now was drawn with what the field holds once it is left.
     QCOMPARE(Tekst(*w, Rij(1, "Term2")), daarna);
+}
+
+// The dialog is the main window's transient child (on Wayland the compositor stacks and places
+// it over the main window by that), centred on its screen, with the focus; closed, it gives the
+// focus back.
+void TstPrintVenster::dialoogKindVanHetVenster() {
+    auto w = Start();
+    TPrintDialoog1* d = OpenDialoog(*w);
+    QVERIFY(d);
+    QVERIFY(d->isWindow());
+    QCOMPARE(d->windowHandle()->transientParent(), w->windowHandle());
+    QCOMPARE(d->geometry().center(), w->screen()->geometry().center());
+    QVERIFY(d->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QCOMPARE(QApplication::focusWidget(), d->findChild<QLineEdit*>("Edit1"));
+    QTest::keyClick(d->findChild<QLineEdit*>("Edit1"), Qt::Key_Escape);
+    QTRY_VERIFY(w->isActiveWindow());
+    QCOMPARE(QApplication::focusWidget(), Zoek(*w, Rij(1, "Result")));
+}
+
+// What the window system may do around the dialog's closing, one letter a step: S the dialog
+// closes (OK or Esc), D / M / 0 the focus goes to the dialog, to the main window, to no window
+// of ours, I / A the program becomes inactive / active, P the program runs what it has queued.
+// Desktops send these in any order and timing, and some never activate the window again.
+void TstPrintVenster::terugkeerInElkeVolgorde_data() {
+    QTest::addColumn<QString>("volgorde");
+    QTest::addColumn<bool>("ok");
+    const char* volgordes[] = {
+        "S",      "SP",  "SM",   "SPM",  "MS",    "DS",      "DSM",     "S0M",
+        "S0PM",   "0SM", "0SPM", "SIAM", "SIPAM", "ISAM",    "IS",      "ISP",
+        "I0SPAM", "S0",  "S0IP", "SMM",  "SM0M",  "SPM0IAM", "D0SIAMD", "0IDAS",
+    };
+    QStringList alle;
+    for (const char* v : volgordes)
+        alle << QString::fromLatin1(v);
+    // And every order of closing, focus to the window, focus to none, inactive and active, each
+    // with the closing's queued work run at once and left until the end.
+    QString stappen = QStringLiteral("0AIMS");
+    do {
+        alle << stappen << QString(stappen).replace(u'S', QStringLiteral("SP"));
+    } while (std::next_permutation(stappen.begin(), stappen.end()));
+    for (const QString& v : std::as_const(alle)) {
+        QTest::addRow("%s, Esc", qPrintable(v)) << v << false;
+        QTest::addRow("%s, OK", qPrintable(v)) << v << true;
+    }
+}
+
+// Whatever the order, the return is seen once: a fresh set, the series and points unchanged,
+// the worksheet printed once after OK. A later return from another program draws nothing.
+void TstPrintVenster::terugkeerInElkeVolgorde() {
+    QFETCH(QString, volgorde);
+    QFETCH(bool, ok);
+    auto w = Start();
+    Beantwoord(*w, 6);
+    Klik(Zoek(*w, "Kontroleer"));
+    Klik(Zoek(*w, "VolgendeOefening"));
+    auto* veld = Zoek<QLineEdit>(*w, Rij(2, "Result"));
+    Klik(veld);
+    Typ(veld, "77");
+    const QStringList oud = Oefeningen(*w);
+    TPrintDialoog1* d = OpenDialoog(*w);
+    QVERIFY(d);
+    QSignalSpy sets(w.get(), &TForm1::OefeningenGetekend);
+
+    bool gesloten = false;
+    for (const QChar stap : volgorde) {
+        switch (stap.toLatin1()) {
+        case 'S':
+            QTest::keyClick(d->findChild<QLineEdit*>("Edit1"),
+                            ok ? Qt::Key_Return : Qt::Key_Escape);
+            gesloten = true;
+            break;
+        case 'D':
+            if (!gesloten) FocusVenster(d->windowHandle());
+            break;
+        case 'M':
+            FocusVenster(w->windowHandle());
+            break;
+        case '0':
+            FocusVenster(nullptr);
+            break;
+        case 'I':
+            QWindowSystemInterface::handleApplicationStateChanged(Qt::ApplicationInactive);
+            break;
+        case 'A':
+            QWindowSystemInterface::handleApplicationStateChanged(Qt::ApplicationActive);
+            break;
+        case 'P':
+            QCoreApplication::processEvents();
+            break;
+        }
+        QWindowSystemInterface::flushWindowSystemEvents();
+    }
+
+    QTRY_COMPARE(sets.count(), 1);
+    QTRY_COMPARE(gevraagd, ok ? 1 : 0);
+    QVERIFY(w->isEnabled());
+    QCOMPARE(Adapter(*w)->OpenEigenVensters(), 0);
+    QCOMPARE(Tekst(*w, Rij(2, "Result")), QString());
+    QVERIFY(Oefeningen(*w) != oud || Tekst(*w, Rij(1, "Result")).isEmpty());
+    QCOMPARE(Tekst(*w, "Reeksteller"), QStringLiteral("2"));
+    QCOMPARE(Tekst(*w, "Label6"), QStringLiteral("6"));
+    QCOMPARE(QFileInfo::exists(bestand), ok);
+
+    // The pupil goes to another program and comes back, twice: nothing new.
+    for (int keer = 0; keer < 2; ++keer) {
+        AnderProgramma();
+        TerugNaar(*w);
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(sets.count(), 1);
+    QCOMPARE(gevraagd, ok ? 1 : 0);
+}
+
+// On a slow machine the pupil may close the dialog before the window system's answers to its
+// showing have arrived: the main window was never deactivated, and nothing activates it anew.
+void TstPrintVenster::geslotenVoorZijnActivering() {
+    auto w = Start();
+    auto* veld = Zoek<QLineEdit>(*w, Rij(1, "Result"));
+    Typ(veld, "77");
+    QSignalSpy sets(w.get(), &TForm1::OefeningenGetekend);
+    w->ZetPrinterKeuze([this](QPrinter&) { return ++gevraagd, false; });
+    Klik(Zoek(*w, "Image3")); // the window system's answers wait in its queue
+    TPrintDialoog1* d = Dialoog();
+    QVERIFY(d);
+    QVERIFY(w->isActiveWindow());
+    QTest::keyClick(d->findChild<QLineEdit*>("Edit1"), Qt::Key_Return);
+    QTRY_COMPARE(sets.count(), 1);
+    QTRY_VERIFY(w->isActiveWindow());
+    QVERIFY(w->isEnabled());
+    QCOMPARE(veld->text(), QString());
+    QCOMPARE(gevraagd, 1);
+    AnderProgramma();
+    TerugNaar(*w);
+    QCoreApplication::processEvents();
+    QCOMPARE(sets.count(), 1);
+    QCOMPARE(gevraagd, 1);
+}
+
+// A dialog destroyed without a button enables the main window only after it has been hidden:
+// the return is seen then, once.
+void TstPrintVenster::dialoogVernietigd() {
+    auto w = Start();
+    TPrintDialoog1* d = OpenDialoog(*w);
+    QVERIFY(d);
+    QSignalSpy sets(w.get(), &TForm1::OefeningenGetekend);
+    delete d;
+    QTRY_COMPARE(sets.count(), 1);
+    QTRY_VERIFY(w->isActiveWindow());
+    QVERIFY(w->isEnabled());
+    QCOMPARE(gevraagd, 0);
+    QCOMPARE(QApplication::focusWidget(), Zoek(*w, Rij(1, "Result")));
 }
 
 QTEST_MAIN(TstPrintVenster)

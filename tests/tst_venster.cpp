@@ -3,6 +3,9 @@
 
 #include <QApplication>
 #include <QMenu>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QWindow>
 
 using namespace Hulp;
 
@@ -10,6 +13,8 @@ class TstVenster : public QObject {
     Q_OBJECT
 private slots:
     void opstart();
+    void vensterSoort();
+    void eersteSetZonderActivering();
     void besturingen_data();
     void besturingen();
     void alleenMetToetsenbord();
@@ -58,6 +63,50 @@ void TstVenster::opstart() {
     QCOMPARE(QApplication::focusWidget(), Zoek(*w, Rij(1, "Result")));
     for (auto* l : w->findChildren<QLabel*>())
         QVERIFY2(!l->text().contains("00000000000"), qPrintable(l->objectName()));
+}
+
+// A normal window (every desktop gives it a title bar, a close button, the task list and Alt+Tab)
+// that asks for neither minimise nor maximise, fixed in size and centred where it first appears.
+void TstVenster::vensterSoort() {
+    auto w = Start();
+    QCOMPARE(w->windowType(), Qt::Window);
+    QCOMPARE(w->windowHandle()->type(), Qt::Window);
+    QVERIFY(!w->testAttribute(Qt::WA_X11NetWmWindowTypeToolBar));
+    const Qt::WindowFlags vlaggen = w->windowFlags();
+    for (const Qt::WindowType ja :
+         {Qt::CustomizeWindowHint, Qt::WindowTitleHint, Qt::WindowCloseButtonHint})
+        QVERIFY(vlaggen.testFlag(ja));
+    for (const Qt::WindowType nee : {Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint,
+                                     Qt::WindowStaysOnTopHint, Qt::FramelessWindowHint})
+        QVERIFY2(!vlaggen.testFlag(nee), qPrintable(QString::number(int(nee), 16)));
+    QCOMPARE(w->minimumSize(), QSize(888, 647));
+    QCOMPARE(w->maximumSize(), QSize(888, 647));
+    // Give or take the frame that the platform adds round it.
+    const QPoint verschil = w->geometry().center() - w->screen()->availableGeometry().center();
+    QVERIFY2(verschil.manhattanLength() <= 8,
+             qPrintable(QStringLiteral("%1, %2").arg(verschil.x()).arg(verschil.y())));
+}
+
+// Some desktops never activate a new window (weston): the first set is drawn when the window is
+// shown, before any activation, and the activation that may follow draws no second one.
+void TstVenster::eersteSetZonderActivering() {
+    TForm1 w;
+    QSignalSpy sets(&w, &TForm1::OefeningenGetekend);
+    w.show(); // the window system's answers wait in its queue
+    QVERIFY(!w.isActiveWindow());
+    QCOMPARE(sets.count(), 1);
+    for (auto* l : w.findChildren<QLabel*>())
+        QVERIFY2(!l->text().contains("00000000000"), qPrintable(l->objectName()));
+    for (int k = 1; k <= 10; ++k)
+        QCOMPARE(Tekst(w, Rij(k, "Result")), QString());
+    QCOMPARE(w.focusWidget(), Zoek(w, Rij(1, "Result")));
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QCOMPARE(QApplication::focusWidget(), Zoek(w, Rij(1, "Result")));
+    w.hide();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QCOMPARE(sets.count(), 1);
 }
 
 // Every control exists under its name, where it belongs, with its caption.

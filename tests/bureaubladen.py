@@ -1,0 +1,611 @@
+#!/usr/bin/python3
+"""The real program on the desktops pupils use, each started headless with its real window manager
+or compositor, driven with real input (xdotool on X, wtype on sway) and read back from outside:
+what the window manager says (xprop, swaymsg), what the program shows (AT-SPI) and screenshots.
+
+    bureaubladen.py PROGRAM [--bewaar] [DESKTOP...]
+
+DESKTOP is any of: mutter kwin xfwm4 openbox sway sway-xwayland weston (all by default). The
+screenshots go to a scratch folder that the test prints; it is removed at the end unless
+--bewaar is given. Each desktop runs in a process of its own, since pyatspi stays with the
+first accessibility bus it meets.
+"""
+
+import json
+import os
+import pwd
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from toegang_van_buiten import OEFENING, Fout, Lezer, Omgeving, focus_op_rij, verwacht, wacht  # noqa: E402
+
+TITEL = "Quorbel v.6.1 (DRK)"
+DIALOOG = "Schriftelijke opgave printen"
+X_BUREAUBLADEN = ["mutter", "kwin", "xfwm4", "openbox"]
+WAYLAND_BUREAUBLADEN = ["sway", "sway-xwayland", "weston"]
+# The window managers that offer minimise whatever the window asks.
+MINIMALISEREN_TOCH = {"kwin", "openbox"}
+# How often the print dialog's round trip is made; ten times where it once failed.
+RONDEN = {"mutter": 10}
+MODIFIERTOETSEN = {"alt": "Alt_L", "ctrl": "Control_L", "shift": "Shift_L"}
+# An edit field's role as pyatspi names it (Qt 6.4: text; newer Qts may say entry).
+TEKSTROLLEN = {"text", "entry"}
+# The controls behind the shortcuts the test uses, by their accessible names.
+SNELTOETS_BESTURING = {"alt+c": "CONTROLEER", "alt+v": "VOLGENDE OEFENING",
+                       "alt+u": "Timer in minuten", "alt+s": "START", "alt+d": DIALOOG}
+
+
+def uit(opdracht, env):
+    return subprocess.run(opdracht, env=env, capture_output=True, text=True,
+                          timeout=20).stdout
+
+
+class Bureaublad(Omgeving):
+    """An X server with the desktop's window manager, or a Wayland compositor run by an
+    unprivileged user (they refuse root), with the session and accessibility buses."""
+
+    def __init__(self, naam):
+        super().__init__()
+        self.naam = naam
+        self.wayland = naam in WAYLAND_BUREAUBLADEN
+        self.env.pop("QT_QPA_PLATFORM", None)
+        self.env.pop("DISPLAY", None)
+        self.env["CUPS_SERVER"] = os.path.join(self.map, "geen-printserver")
+        self.documenten = os.path.join(self.env["HOME"], "Documents")
+        os.makedirs(self.documenten)
+        self.gebruiker = None
+
+    # -- X ---------------------------------------------------------------------------------
+    def start_vensterbeheer(self):
+        if self.wayland:
+            return
+        stil = dict(stdout=open(os.path.join(self.map, self.naam + ".log"), "w"),
+                    stderr=subprocess.STDOUT)
+        if self.naam == "mutter":
+            self.start(["mutter", "--x11", "--replace", "--sm-disable"], **stil)
+        elif self.naam == "kwin":
+            self.env["KWIN_COMPOSE"] = "N"
+            self.start(["kwin_x11", "--replace"], **stil)
+        elif self.naam == "xfwm4":
+            # The panel's own configuration, else it asks on its first start.
+            kanaal = os.path.join(self.env["XDG_CONFIG_HOME"], "xfce4", "xfconf",
+                                  "xfce-perchannel-xml")
+            os.makedirs(kanaal)
+            shutil.copy("/etc/xdg/xfce4/panel/default.xml",
+                        os.path.join(kanaal, "xfce4-panel.xml"))
+            self.start(["xfwm4", "--replace", "--compositor=off"], **stil)
+            self.wacht_op_vensterbeheer()
+            self.start(["xfce4-panel"], **stil)
+        else:
+            self.start(["openbox", "--sm-disable"], **stil)
+        self.wacht_op_vensterbeheer()
+
+    # -- Wayland -----------------------------------------------------------------------------
+    def start_x(self):
+        if not self.wayland:
+            return super().start_x()
+        gebruiker = pwd.getpwnam("nobody")
+        self.gebruiker = gebruiker
+        # The compositor's own runtime folder; root (the program, the test) reaches it anyway.
+        self.run = tempfile.mkdtemp(prefix="quorbel-wayland-")
+        os.chown(self.run, gebruiker.pw_uid, gebruiker.pw_gid)
+        self.env["XDG_RUNTIME_DIR"] = self.run
+        als = ["setpriv", "--reuid=%d" % gebruiker.pw_uid, "--regid=%d" % gebruiker.pw_gid,
+               "--clear-groups", "--"]
+        log = open(os.path.join(self.map, self.naam + ".log"), "w")
+        if self.naam.startswith("sway"):
+            config = os.path.join(self.run, "config")
+            with open(config, "w") as f:
+                f.write("xwayland enable\n")
+                # Xwayland admits only its own user: let root's clients in, then tell DISPLAY.
+                f.write("exec sh -c 'xhost +si:localuser:root && echo \"$DISPLAY\" > %s/scherm'\n"
+                        % self.run)
+            os.chown(config, gebruiker.pw_uid, gebruiker.pw_gid)
+            self.env.update(WLR_BACKENDS="headless", WLR_HEADLESS_OUTPUTS="1",
+                            WLR_LIBINPUT_NO_DEVICES="1", WLR_RENDERER="pixman")
+            self.start(als + ["sway", "-c", config], stdout=log, stderr=subprocess.STDOUT)
+            wacht(lambda: os.path.exists(os.path.join(self.run, "scherm")), "sway and Xwayland")
+            self.env["WAYLAND_DISPLAY"] = next(n for n in os.listdir(self.run)
+                                               if re.fullmatch(r"wayland-\d+", n))
+            self.env["SWAYSOCK"] = os.path.join(self.run, next(
+                n for n in os.listdir(self.run) if n.startswith("sway-ipc")))
+            with open(os.path.join(self.run, "scherm")) as f:
+                self.xwayland = f.read().strip()
+            # A keyboard for the seat as long as the test runs; it never types.
+            self.start(["wtype", "-s", "2400000", "x"], stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL)
+        else:
+            # Newer westons (Debian 13) name the backend and the renderer otherwise.
+            hulp = subprocess.run(["weston", "--help"], capture_output=True, text=True,
+                                  timeout=20)
+            hulp = hulp.stdout + hulp.stderr
+            opties = ["--backend=headless-backend.so" if "headless-backend.so" in hulp
+                      else "--backend=headless",
+                      "--renderer=pixman" if "--renderer" in hulp else "--use-pixman"]
+            # No fading in and out: a screenshot shows what is there, not an animation.
+            ini = os.path.join(self.run, "weston.ini")
+            with open(ini, "w") as f:
+                f.write("[shell]\nstartup-animation=none\nclose-animation=none\n"
+                        "animation=none\nfocus-animation=none\n")
+            os.chown(ini, gebruiker.pw_uid, gebruiker.pw_gid)
+            self.start(als + ["weston"] + opties + [
+                "--config=" + ini, "--socket=wayland-quorbel", "--width=1280", "--height=1024",
+                "--idle-time=0", "--debug"], stdout=log, stderr=subprocess.STDOUT)
+            self.env["WAYLAND_DISPLAY"] = "wayland-quorbel"
+            wacht(lambda: os.path.exists(os.path.join(self.run, "wayland-quorbel")),
+                  "weston")
+
+    def __exit__(self, *args):
+        try:
+            super().__exit__(*args)
+        finally:
+            if getattr(self, "run", None):
+                shutil.rmtree(self.run, ignore_errors=True)
+
+    # -- The program -----------------------------------------------------------------------
+    def start_programma(self, programma):
+        env = dict(self.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        if self.naam in ("sway", "weston"):
+            env["QT_QPA_PLATFORM"] = "wayland"
+        elif self.naam == "sway-xwayland":
+            # A Wayland session with X beside it, and no platform chosen: the program's choice.
+            env["DISPLAY"] = self.xwayland
+        uitvoer = open(os.path.join(self.map, "programma.log"), "w")
+        try:
+            p = subprocess.Popen([programma], env=env, stdout=uitvoer, stderr=uitvoer,
+                                 stdin=subprocess.DEVNULL, start_new_session=True)
+        finally:
+            uitvoer.close()
+        self.processen.append(p)
+        return p
+
+    def toets(self, *toetsen):
+        """Real key presses: "alt+d", "Escape", "Return"."""
+        for t in toetsen:
+            if self.naam == "sway-xwayland" and "+" in t:
+                # wtype's keymap binds no modifier that Xwayland's X clients recognise (Alt
+                # arrives as a bare letter there), and Xwayland's own input extension does not
+                # reach them: a shortcut is pressed through the action that AT-SPI offers for
+                # it, which the program runs as it runs the key.
+                self.lezer.zoek(SNELTOETS_BESTURING[t]).queryAction().doAction(0)
+                continue
+            if self.naam.startswith("sway"):
+                # The modifier as a state (Wayland clients read that) and as a key (Xwayland
+                # reads that).
+                *mods, toets = t.split("+")
+                opdracht = ["wtype", "-s", "30"]
+                for m in mods:
+                    opdracht += ["-M", m, "-P", MODIFIERTOETSEN[m]]
+                opdracht += ["-k", toets]
+                for m in reversed(mods):
+                    opdracht += ["-p", MODIFIERTOETSEN[m], "-m", m]
+            else:
+                opdracht = ["xdotool", "key", t]
+            subprocess.run(opdracht, env=self.env, check=True, timeout=20)
+
+    def typ(self, tekst):
+        if self.naam.startswith("sway"):
+            subprocess.run(["wtype", "-d", "20", tekst], env=self.env, check=True, timeout=20)
+        else:
+            subprocess.run(["xdotool", "type", "--delay", "20", tekst], env=self.env,
+                           check=True, timeout=20)
+
+    def schermafdruk(self, pad):
+        if self.naam.startswith("sway"):
+            subprocess.run(["grim", pad], env=self.env, check=True, timeout=20)
+        elif self.naam == "weston":
+            subprocess.run(["weston-screenshooter"], env=self.env, cwd=self.map, check=True,
+                           timeout=20, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            gemaakt = wacht(lambda: next((n for n in os.listdir(self.map)
+                                          if n.startswith("wayland-screenshot")), None),
+                            "weston's screenshot")
+            shutil.move(os.path.join(self.map, gemaakt), pad)
+        else:
+            subprocess.run(["import", "-window", "root", pad], env=self.env, check=True,
+                           timeout=20)
+
+    # -- What the window manager says ---------------------------------------------------------
+    def xprop(self, venster, eigenschap):
+        return uit(["xprop", "-id", venster, "-notype", eigenschap], self.env)
+
+    def actief_x(self):
+        m = re.search(r"window id # (0x[0-9a-f]+)",
+                      uit(["xprop", "-root", "-notype", "_NET_ACTIVE_WINDOW"], self.env))
+        return int(m.group(1), 16) if m else None
+
+    def geometrie_x(self, venster):
+        tekst = uit(["xwininfo", "-id", venster], self.env)
+        waarde = lambda s: int(re.search(s + r":\s+(-?\d+)", tekst).group(1))
+        return (waarde("Absolute upper-left X"), waarde("Absolute upper-left Y"),
+                waarde("Width"), waarde("Height"))
+
+    def boom(self):
+        return json.loads(uit(["swaymsg", "-t", "get_tree"], self.env) or "{}")
+
+
+def knopen(boom):
+    stapel = [boom]
+    while stapel:
+        k = stapel.pop()
+        yield k
+        stapel.extend(k.get("nodes", []) + k.get("floating_nodes", []))
+
+
+class Bevindingen:
+    """What each check saw, for the table at the end."""
+
+    def __init__(self, naam):
+        self.naam = naam
+        self.regels = []
+
+    def zag(self, wat, waarde):
+        self.regels.append((wat, waarde))
+        print("  %-13s %-28s %s" % (self.naam, wat, waarde), flush=True)
+
+
+def rij_namen(lezer):
+    return sorted((o.name for o in lezer.alle()
+                   if o.getRoleName() in TEKSTROLLEN and OEFENING.match(o.name or "")),
+                  key=lambda n: int(OEFENING.match(n).group(1)))
+
+
+def veld(lezer, k):
+    return next(o for o in lezer.alle()
+                if o.getRoleName() in TEKSTROLLEN and OEFENING.match(o.name or "")
+                and int(OEFENING.match(o.name).group(1)) == k)
+
+
+def tekst_van(o):
+    t = o.queryText()
+    return t.getText(0, t.characterCount)
+
+
+def dialoog_van(lezer):
+    app = lezer.app()
+    return next((v for v in app if v is not None and v.name == DIALOOG), None) if app else None
+
+
+def actief(lezer, o):
+    return o.getState().contains(lezer.pyatspi.STATE_ACTIVE)
+
+
+def eerste_set_getekend(lezer):
+    namen = rij_namen(lezer)
+    return len(namen) == 10 and all("00000" not in n for n in namen)
+
+
+def controleer_x_venster(b, venster, zie):
+    """Item 1 as the window manager tells it."""
+    # The first type listed is the one that counts; the others are fallbacks.
+    soort = re.findall(r"_NET_WM_WINDOW_TYPE_\w+", b.xprop(venster, "_NET_WM_WINDOW_TYPE"))
+    zie.zag("window type", " ".join(soort))
+    verwacht(soort[:1] == ["_NET_WM_WINDOW_TYPE_NORMAL"], "the window type is %s" % soort)
+    randen = [int(x) for x in re.findall(r"\d+", b.xprop(venster, "_NET_FRAME_EXTENTS"))]
+    zie.zag("frame extents l r t b", randen)
+    verwacht(len(randen) == 4 and randen[2] > 0, "no title bar: frame extents %s" % randen)
+    acties = b.xprop(venster, "_NET_WM_ALLOWED_ACTIONS")
+    namen = sorted(a.replace("_NET_WM_ACTION_", "") for a in re.findall(r"_NET_WM_ACTION_\w+",
+                                                                          acties))
+    zie.zag("allowed actions", " ".join(namen))
+    for nodig in ("CLOSE", "MOVE"):
+        verwacht(nodig in namen, "the window manager does not allow " + nodig)
+    for verboden in ("MAXIMIZE_HORZ", "MAXIMIZE_VERT", "RESIZE"):
+        verwacht(verboden not in namen, "the window manager allows " + verboden)
+    if b.naam not in MINIMALISEREN_TOCH:
+        verwacht("MINIMIZE" not in namen, "the window manager allows minimise")
+    staat = b.xprop(venster, "_NET_WM_STATE")
+    zie.zag("state", staat.split("=")[-1].strip() or "(none)")
+    for verboden in ("SKIP_TASKBAR", "SKIP_PAGER", "HIDDEN"):
+        verwacht(verboden not in staat, "the window is marked " + verboden)
+    lijst = uit(["xprop", "-root", "-notype", "_NET_CLIENT_LIST"], b.env)
+    verwacht(int(venster, 16) in [int(x, 16) for x in re.findall(r"0x[0-9a-f]+", lijst)],
+             "the window is not in the window manager's client list")
+    x, y, breed, hoog = b.geometrie_x(venster)
+    zie.zag("client area", "%d x %d at %d, %d" % (breed, hoog, x, y))
+    verwacht((breed, hoog) == (888, 647), "the client area is %d x %d" % (breed, hoog))
+    # Centred on the 1280 x 1024 screen, give or take the frame.
+    dx, dy = x + breed // 2 - 640, y + hoog // 2 - 512
+    verwacht(abs(dx) <= 30 and abs(dy) <= 40, "the window is %d, %d off centre" % (dx, dy))
+
+
+def controleer_sway_venster(b, zie, shell):
+    knoop = wacht(lambda: next((k for k in knopen(b.boom()) if k.get("name") == TITEL), None),
+                  "the window in sway's tree")
+    zie.zag("sway shell", knoop.get("shell"))
+    verwacht(knoop.get("shell") == shell, "the window runs on %s" % knoop.get("shell"))
+    w = knoop["window_rect"]
+    zie.zag("client area", "%d x %d, %s" % (w["width"], w["height"], knoop["type"]))
+    verwacht((w["width"], w["height"]) == (888, 647), "the client area is %s" % w)
+    return knoop
+
+
+def taaklijst_xfce(lezer):
+    """The task list of xfce4-panel, over AT-SPI: a button named after the window."""
+    for app in lezer.pyatspi.Registry.getDesktop(0):
+        if app is None or "panel" not in (app.name or ""):
+            continue
+        for o in lezer.alle(app):
+            if o.name == TITEL:
+                return o.getRoleName()
+    return None
+
+
+def alt_tab(b, lezer, venster, zie):
+    """Another program takes the focus; Alt+Tab brings the window back, and nothing is drawn."""
+    getypt = tekst_van(veld(lezer, 1))
+    ander = b.start(["xmessage", "-name", "ander", "-title", "ander", "een ander programma"],
+                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    id_ander = wacht(lambda: uit(["xdotool", "search", "--onlyvisible", "--name", "^ander$"],
+                                 b.env).split(), "the other program")[0]
+    subprocess.run(["xdotool", "windowactivate", id_ander], env=b.env, timeout=20)
+    wacht(lambda: b.actief_x() == int(id_ander), "the other program to become active")
+    # Alt held while Tab is pressed, as a person does. On a busy machine a window manager now
+    # and then takes its keyboard grab too late and misses the chord; while the other program
+    # is still the active one, the chord is pressed again (three times at most).
+    for poging in range(1, 4):
+        for stap in (["keydown", "alt"], ["key", "Tab"], ["keyup", "alt"]):
+            subprocess.run(["xdotool"] + stap, env=b.env, check=True, timeout=20)
+        try:
+            wacht(lambda: b.actief_x() == int(venster, 16), "Alt+Tab", 5)
+            break
+        except Fout:
+            verwacht(poging < 3 and b.actief_x() == int(id_ander),
+                     "Alt+Tab did not bring the window back")
+    lezer.wacht(lambda: actief(lezer, lezer.venster()), "the window active again")
+    verwacht(tekst_van(veld(lezer, 1)) == getypt, "the return from another program drew a set")
+    b.stop(ander)
+    zie.zag("Alt+Tab", "brings it back, set kept (chord pressed %d time%s)"
+            % (poging, "" if poging == 1 else "s"))
+
+
+def drill_en_wedstrijd(b, lezer, zie):
+    """Item 6 and the keys: one right answer checked by Alt+C; a competition by its keys."""
+    focus_op_rij(lezer, 1)
+    m = OEFENING.match(veld(lezer, 1).name)
+    b.typ(str(int(m.group(2)) * int(m.group(3))))
+    b.toets("alt+c")
+    knop = lezer.zoek("CONTROLEER")
+    lezer.wacht(lambda: "Behaalde punten 1 op 10" in (knop.description or ""), "the score 1")
+    b.toets("alt+v")
+    lezer.wacht(lambda: lezer.zoek("Oefening nr. 2 van de reeks"), "the next set")
+    b.toets("alt+u")
+    veld_ = lezer.zoek("Timer in minuten")
+    lezer.wacht(lambda: veld_.getState().contains(lezer.pyatspi.STATE_FOCUSED),
+                "the focus in the minutes")
+    b.typ("1")
+    b.toets("Return")
+    focus_op_rij(lezer, 1)
+    b.toets("alt+s")
+    lezer.wacht(lambda: any(re.fullmatch(r"Resterende tijd .*\d:\d\d.*", o.name or "")
+                            for o in lezer.alle()), "the clock running")
+    b.toets("Escape")
+    lezer.wacht(lambda: tekst_van(lezer.zoek("Timer in minuten")) == "0", "RESET")
+    focus_op_rij(lezer, 1)
+    zie.zag("drill, competition", "Alt+C scored, Alt+V, Alt+U/Alt+S/Esc ran a competition")
+
+
+def ronde(b, lezer, zie, nr, venster=None, knoop=None, plaatje=None):
+    """The print dialog's round trip by keys: Alt+D, then Esc. A fresh set must follow."""
+    focus_op_rij(lezer, 1)
+    b.typ("77")
+    lezer.wacht(lambda: tekst_van(veld(lezer, 1)) == "77", "the answer typed")
+    reeks = next(o.name for o in lezer.alle() if (o.name or "").startswith("Oefening nr."))
+    b.toets("alt+d")
+    dialoog = lezer.wacht(lambda: dialoog_van(lezer), "the print dialog")
+    lezer.wacht(lambda: actief(lezer, dialoog), "the print dialog to become active")
+    lezer.wacht(lambda: lezer.zoek("Titel van de oefening", dialoog).getState().contains(
+        lezer.pyatspi.STATE_FOCUSED), "the focus in the dialog's title")
+    if nr == 0:
+        if venster:
+            actief_id = b.actief_x()
+            d = "0x%x" % actief_id
+            x, y, breed, hoog = b.geometrie_x(d)
+            verwacht((breed, hoog) == (658, 333), "the active window is %d x %d" % (breed, hoog))
+            ouder = b.xprop(d, "WM_TRANSIENT_FOR")
+            verwacht(int(venster, 16) == int(re.search(r"0x[0-9a-f]+", ouder).group(0), 16),
+                     "the dialog is no transient of the window: " + ouder)
+            stapel = [int(v, 16) for v in re.findall(r"0x[0-9a-f]+", uit(
+                ["xprop", "-root", "-notype", "_NET_CLIENT_LIST_STACKING"], b.env))]
+            if actief_id in stapel:
+                verwacht(stapel.index(actief_id) > stapel.index(int(venster, 16)),
+                         "the dialog lies under the window")
+            dx, dy = x + breed // 2 - 640, y + hoog // 2 - 512
+            verwacht(abs(dx) <= 2 and abs(dy) <= 2, "the dialog is %d, %d off centre" % (dx, dy))
+            zie.zag("print dialog", "active, transient for the window, above it, centred")
+        if knoop:
+            d = wacht(lambda: next((k for k in knopen(b.boom())
+                                    if k.get("pid") == knoop.get("pid") and k["id"] != knoop["id"]
+                                    and k.get("type") in ("con", "floating_con")), None),
+                      "the dialog in sway's tree")
+            hoofd = next(k for k in knopen(b.boom()) if k["id"] == knoop["id"])
+            mid = lambda r: (r["x"] + r["width"] // 2, r["y"] + r["height"] // 2)
+            (dx, dy), (hx, hy) = mid(d["rect"]), mid(hoofd["rect"])
+            zie.zag("print dialog", "focused %s, centre %d, %d; window's %d, %d"
+                    % (d.get("focused"), dx, dy, hx, hy))
+            verwacht(d.get("focused"), "the dialog has no focus in sway")
+            verwacht(abs(dx - hx) <= 30 and abs(dy - hy) <= 30, "the dialog is not over the window")
+        if plaatje:
+            b.schermafdruk(plaatje)
+    b.toets("Escape")
+    lezer.wacht(lambda: dialoog_van(lezer) is None, "the print dialog to close")
+    lezer.wacht(lambda: actief(lezer, lezer.venster()), "the window active again")
+    lezer.wacht(lambda: tekst_van(veld(lezer, 1)) == "", "a fresh set (round %d)" % (nr + 1))
+    verwacht(any(o.name == reeks for o in lezer.alle()), "the series number changed")
+    focus_op_rij(lezer, 1)
+
+
+def afdrukken(b, lezer, zie):
+    """OK in the dialog, then the system's print dialog: printing to a file proposes the title in
+    the documents folder; Enter prints it, once."""
+    voor = set(os.listdir(b.documenten))
+    b.toets("alt+d")
+    dialoog = lezer.wacht(lambda: dialoog_van(lezer), "the print dialog")
+    lezer.wacht(lambda: actief(lezer, dialoog), "the print dialog to become active")
+    b.toets("Return")
+    verwachtBestand = os.path.join(b.documenten, "Oefening.pdf")
+    systeem = lezer.wacht(lambda: next(
+        (v for v in lezer.app() if v is not None and v.name not in (DIALOOG, TITEL)
+         and v.getRoleName() == "dialog"), None), "the system's print dialog")
+    veld_ = lezer.wacht(lambda: next(
+        (o for o in lezer.alle(systeem) if o.getRoleName() in TEKSTROLLEN
+         and tekst_van(o) == verwachtBestand), None), "the proposed file name")
+    zie.zag("print to file", "proposes " + tekst_van(veld_).replace(b.env["HOME"], "~"))
+    lezer.wacht(lambda: actief(lezer, systeem), "the system's print dialog active")
+    b.toets("Return")
+    wacht(lambda: os.path.exists(verwachtBestand) and os.path.getsize(verwachtBestand) > 1000,
+          "the PDF file")
+    lezer.wacht(lambda: actief(lezer, lezer.venster()), "the window active again")
+    nieuw = set(os.listdir(b.documenten)) - voor
+    verwacht(nieuw == {"Oefening.pdf"}, "printed %s" % sorted(nieuw))
+    zie.zag("printed", "one file, Oefening.pdf")
+
+
+def weston_ronde(b, lezer, zie, plaatje):
+    """weston headless has no keyboard: the round trip by the buttons' AT-SPI actions."""
+    veld(lezer, 1).queryEditableText().setTextContents("77")
+    lezer.wacht(lambda: tekst_van(veld(lezer, 1)) == "77", "the answer set")
+    lezer.zoek(DIALOOG).queryAction().doAction(0)
+    dialoog = lezer.wacht(lambda: dialoog_van(lezer), "the print dialog")
+    lezer.wacht(lambda: lezer.zoek("Titel van de oefening", dialoog).getState().contains(
+        lezer.pyatspi.STATE_SHOWING), "the dialog shown")
+    b.schermafdruk(plaatje)
+    annuleer = next(o for o in lezer.alle(dialoog) if o.getRoleName() in ("push button", "button")
+                    and "Cancel" in (o.name or ""))
+    annuleer.queryAction().doAction(0)
+    lezer.wacht(lambda: dialoog_van(lezer) is None, "the print dialog to close")
+    lezer.wacht(lambda: tekst_van(veld(lezer, 1)) == "", "a fresh set after the print dialog")
+    zie.zag("print dialog", "round trip by AT-SPI actions: fresh set, never activated")
+
+
+def bureaublad(naam, programma, map_):
+    zie = Bevindingen(naam)
+    begin = time.monotonic()
+    belasting = []
+    with Bureaublad(naam) as b:
+        if naam == "mutter":
+            # Both cores kept busy from the start, as on a slow school computer: the return
+            # from the print dialog was missed most often right after start on a loaded machine.
+            belasting = [b.start(["yes"], stdout=subprocess.DEVNULL) for _ in range(2)]
+        p = b.start_programma(programma)
+        lezer = b.lezer = Lezer(b)
+        try:
+            lezer.wacht(lambda: lezer.venster() is not None, "the program on the bus")
+            lezer.wacht(lambda: eerste_set_getekend(lezer), "the first set")
+            zie.zag("first set", "drawn")
+            b.schermafdruk(os.path.join(map_, naam + "-start.png"))
+            if naam == "weston":
+                geactiveerd = actief(lezer, lezer.venster())
+                zie.zag("activated", "yes" if geactiveerd else "never (drawn all the same)")
+                weston_ronde(b, lezer, zie, os.path.join(map_, naam + "-dialoog.png"))
+                b.schermafdruk(os.path.join(map_, naam + "-na-dialoog.png"))
+                return zie
+            lezer.wacht(lambda: actief(lezer, lezer.venster()), "the window to become active")
+            focus_op_rij(lezer, 1)
+            zie.zag("focus", "first answer field")
+            venster = knoop = None
+            if naam in X_BUREAUBLADEN:
+                venster = wacht(lambda: uit(["xdotool", "search", "--onlyvisible", "--name",
+                                             "^Quorbel v"], b.env).split(), "the X window")[0]
+                venster = "0x%x" % int(venster)
+                # Right after start, before anything else: the round trip that failed most.
+                ronde(b, lezer, zie, 0, venster=venster,
+                      plaatje=os.path.join(map_, naam + "-dialoog.png"))
+                # The load is for the round trips: the window manager's own key handling
+                # (Alt+Tab) is not what is tested under it.
+                for last in belasting:
+                    b.stop(last)
+                controleer_x_venster(b, venster, zie)
+                if naam == "xfwm4":
+                    rol = lezer.wacht(lambda: taaklijst_xfce(lezer), "the panel's task button")
+                    zie.zag("panel task list", "a %s named after the window" % rol)
+                    b.schermafdruk(os.path.join(map_, naam + "-taaklijst.png"))
+                alt_tab(b, lezer, venster, zie)
+            else:
+                knoop = controleer_sway_venster(
+                    b, zie, "xwayland" if naam == "sway-xwayland" else "xdg_shell")
+                ronde(b, lezer, zie, 0, knoop=knoop,
+                      plaatje=os.path.join(map_, naam + "-dialoog.png"))
+            drill_en_wedstrijd(b, lezer, zie)
+            if belasting:
+                belasting = [b.start(["yes"], stdout=subprocess.DEVNULL) for _ in range(2)]
+            rondes = RONDEN.get(naam, 3)
+            for nr in range(1, rondes):
+                ronde(b, lezer, zie, nr)
+            zie.zag("round trips", "%d of %d right%s" % (
+                rondes, rondes, ", both cores busy (not for Alt+Tab)" if belasting else ""))
+            for last in belasting:
+                b.stop(last)
+            belasting = []
+            afdrukken(b, lezer, zie)
+            verwacht(p.poll() is None, "the program ended")
+        except Fout:
+            for last in belasting:
+                b.stop(last)
+            try:
+                f = lezer.focus()
+                print("%s: focus on %r, window active: %s" % (
+                    naam, f and f.name, actief(lezer, lezer.venster())), file=sys.stderr)
+            except Exception:
+                pass
+            try:
+                b.schermafdruk(os.path.join(map_, naam + "-fout.png"))
+            except Exception:
+                pass
+            with open(os.path.join(b.map, "programma.log"), errors="replace") as f:
+                print(f.read()[-2000:], file=sys.stderr)
+            raise
+        finally:
+            zie.zag("time", "%.1f s" % (time.monotonic() - begin))
+    return zie
+
+
+def main():
+    argumenten = [a for a in sys.argv[1:] if not a.startswith("--")]
+    if not argumenten:
+        print(__doc__, file=sys.stderr)
+        return 2
+    programma = os.path.abspath(argumenten[0])
+    if "--een" in sys.argv:
+        naam, map_ = argumenten[1], argumenten[2]
+        try:
+            bureaublad(naam, programma, map_)
+        except Fout as f:
+            print("FAIL: %s: %s" % (naam, f), file=sys.stderr)
+            return 1
+        return 0
+
+    namen = argumenten[1:] or X_BUREAUBLADEN + WAYLAND_BUREAUBLADEN
+    map_ = tempfile.mkdtemp(prefix="quorbel-bureaubladen-")
+    print("screenshots in", map_, flush=True)
+    begin = time.monotonic()
+    fouten = []
+    # Two at a time: the machine has two cores, and each desktop waits on itself mostly. mutter
+    # keeps both cores busy on purpose, so it runs alone.
+    lopend = []
+    for naam in namen + [None]:
+        while lopend and (naam is None or len(lopend) >= 2 or naam == "mutter"
+                          or any(n == "mutter" for n, _ in lopend)):
+            for n, q in list(lopend):
+                if q.poll() is not None:
+                    lopend.remove((n, q))
+                    if q.returncode != 0:
+                        fouten.append(n)
+            time.sleep(0.05)
+        if naam is not None:
+            lopend.append((naam, subprocess.Popen(
+                ["/usr/bin/python3", os.path.abspath(__file__), programma, "--een", naam, map_])))
+    print("desktops: %d passed, %d failed in %.0f s%s" % (
+        len(namen) - len(fouten), len(fouten), time.monotonic() - begin,
+        (": " + " ".join(fouten)) if fouten else ""))
+    if "--bewaar" not in sys.argv:
+        shutil.rmtree(map_, ignore_errors=True)
+    return 1 if fouten else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
