@@ -97,6 +97,10 @@ void TGebeurtenissen::OpSneltoets(QWidget* w, const QKeySequence& toets) {
     sneltoetsen.insert(toets[0].toCombined());
 }
 
+void TGebeurtenissen::ReserveerSneltoets(const QKeySequence& toets) {
+    sneltoetsen.insert(toets[0].toCombined());
+}
+
 void TGebeurtenissen::Druk(QWidget* w) {
     const auto bruikbaar = [this, w] {
         return w->isVisible() && w->isEnabled() && venster->isEnabled() && IsVanVenster(w);
@@ -204,15 +208,16 @@ bool TGebeurtenissen::eventFilter(QObject* doel, QEvent* e) {
         if (!IsVanVenster(w)) return false;
         auto* toets = static_cast<QKeyEvent*>(e);
         const bool enter = toets->key() == Qt::Key_Return || toets->key() == Qt::Key_Enter;
-        if (enter && standaardKnop && standaardKnop->isVisible() && standaardKnop->isEnabled()) {
-            standaardKnop->click();
-            return true;
-        }
-        if (toets->key() == Qt::Key_Escape && annuleerKnop && annuleerKnop->isVisible() &&
-            annuleerKnop->isEnabled()) {
-            annuleerKnop->click();
-            return true;
-        }
+        const auto druk = [](const QList<QPointer<QAbstractButton>>& knoppen) {
+            for (const auto& knop : knoppen)
+                if (knop && knop->isVisible() && knop->isEnabled()) {
+                    knop->click();
+                    return true;
+                }
+            return false;
+        };
+        if (enter && druk(standaardKnoppen)) return true;
+        if (toets->key() == Qt::Key_Escape && druk(annuleerKnoppen)) return true;
         // A shortcut key whose control is hidden or disabled does nothing: it types no letter.
         if (sneltoetsen.contains(
                 QKeyCombination(toets->modifiers() & ~Qt::KeypadModifier, Qt::Key(toets->key()))

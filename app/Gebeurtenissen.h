@@ -72,10 +72,12 @@ public:
     // control.
     void Druk(QWidget* w);
 
-    // Enter anywhere in the window presses the default button while it is visible and enabled;
-    // Esc likewise presses the cancel button.
-    void ZetStandaardKnop(QAbstractButton* knop) { standaardKnop = knop; }
-    void ZetAnnuleerKnop(QAbstractButton* knop) { annuleerKnop = knop; }
+    // Enter anywhere in the window presses a default button while it is visible and enabled;
+    // Esc likewise presses a cancel button. Of several, the one added first goes first.
+    void VoegStandaardKnopToe(QAbstractButton* knop) { standaardKnoppen.append(knop); }
+    void VoegAnnuleerKnopToe(QAbstractButton* knop) { annuleerKnoppen.append(knop); }
+    // A shortcut of a control that is not built yet: until then the key does nothing either.
+    void ReserveerSneltoets(const QKeySequence& toets);
 
     // Another window of this program (our own dialog), top-level and not yet shown: it becomes
     // the main window's transient child (on Wayland the compositor then stacks it over the main
@@ -106,7 +108,7 @@ private:
     QHash<QWidget*, ToetsReactie> toetsen;
     QSet<int> sneltoetsen; // combined key and modifiers
     Reactie activering;
-    QPointer<QAbstractButton> standaardKnop, annuleerKnop;
+    QList<QPointer<QAbstractButton>> standaardKnoppen, annuleerKnoppen;
     QList<QPointer<QWidget>> eigenVensters;
     QPointer<QWidget> ingedrukt;    // the control that got the left press of a click in progress
     QPointer<QWidget> laatsteFocus; // the control whose focus gain was last reported

@@ -60,6 +60,14 @@ const TTekst helpTeksten[] = {
      "creëren voor de huidige \"REEKS\"."},
     {"Label6", "Dit is het totaal van de behaalde punten over de volledige huidige \"REEKS\"."},
     {"Label8", "Dit is het Maximum te behalen punten over de volledige huidige \"REEKS\"."},
+    {"TafelkaartKnop",
+     "\rDe tafelkaart toont welke tafels u in deze sessie al kent: per oefening groen als ze "
+     "telkens goed was, rood als ze bij de laatste controle fout was, oranje als ze eerst fout en "
+     "nu goed is.\rEr wordt niets bewaard: na het sluiten van het programma begint de kaart "
+     "opnieuw."},
+    {"OefenDezeKnop",
+     "\rEen nieuwe oefening met de oefeningen die op de tafelkaart rood staan, de vaakst gemiste "
+     "eerst. De punten en de reeks blijven zoals ze zijn."},
 };
 
 const TTekst tooltips[] = {
@@ -84,6 +92,9 @@ const TTekst tooltips[] = {
     {"Label6", "Aantal behaalde punten in huidige reeks."},
     {"Label8", "Maximum aantal punten in huidige reeks."},
     {"Help", "Context-gevoelig help-menu."},
+    {"TafelkaartKnop", "Welke tafels kent u al, en welke nog niet?"},
+    {"OefenDezeKnop", "Oefen de oefeningen die rood staan."},
+    {"TafelkaartSluiten", "Sluit de tafelkaart."},
 };
 
 // The keyboard shortcuts: Alt and a letter of the control's caption or purpose. Captions show no
@@ -104,6 +115,8 @@ const TTekst sneltoetsen[] = {
     {"Image3", "Alt+D"},                    // afDrukken
     {"Image1", "Alt+I"},                    // Info
     {"Image4", "Alt+B"},                    // Beëindigen
+    {"TafelkaartKnop", "Alt+L"},            // tafeLkaart
+    {"OefenDezeKnop", "Alt+F"},             // de Fouten oefenen
 };
 
 template <std::size_t N> QString Zoek(const TTekst (&tabel)[N], const QString& besturing) {

@@ -41,6 +41,7 @@ const TNaam vasteNamen[] = {
     {"Info", "Info"},
     {"Image2", "Programma-icoon"},
     {"OKKnop", "Info sluiten"},
+    {"TafelkaartSluiten", "Tafelkaart sluiten"},
 };
 
 constexpr char sierEigenschap[] = "toegankelijkSier";
@@ -242,6 +243,9 @@ QAccessibleInterface* Fabriek(const QString& klasse, QObject* object) {
     // ... and a plain top-level widget a "filler": the main window is a window.
     if (klasse == QLatin1String("QWidget") && w->isWindow())
         return new QAccessibleWidget(w, QAccessible::Window);
+    // A cell of the tafelkaart says what it shows, as a label does.
+    if (klasse == QLatin1String("TKaartCel"))
+        return new QAccessibleWidget(w, QAccessible::StaticText);
     if (!SneltoetsVan(w)) return nullptr;
     if (auto* veld = qobject_cast<QLineEdit*>(w)) return new TVeldToegang(veld);
     if (qobject_cast<QCheckBox*>(w))

@@ -6,6 +6,7 @@
 #include "KlokTekst.h"
 #include "Opmaak.h"
 #include "Print1.h"
+#include "Tafelkaart.h"
 #include "Teksten.h"
 #include "Toegankelijkheid.h"
 
@@ -181,6 +182,12 @@ void TForm1::MaakBovenbalk() {
     Startknop->setFont(Lettertype(MsSansSerif, 13, Vet));
     ZetTekstKleur(Startknop, Kleur::Groen);
     Startknop->hide();
+
+    // In the free strip right of the clock.
+    TafelkaartKnop = MaakKnop(this, QStringLiteral("TafelkaartKnop"), {745, 105, 120, 24},
+                              QStringLiteral("TAFELKAART"));
+    TafelkaartKnop->setFont(Lettertype(MsSansSerif, 13, Vet));
+    ZetTekstKleur(TafelkaartKnop, Kleur::Marine);
 }
 
 void TForm1::MaakOefenVlak() {
@@ -417,8 +424,11 @@ void TForm1::KoppelGebeurtenissen() {
     g.OpKlik(Image1, [this] { Image1Click(); });
     g.OpKlik(Image3, [this] { Image3Click(); });
     g.OpKlik(OKKnop, [this] { OKKnopClick(); });
-    g.ZetStandaardKnop(OKKnop);
-    g.ZetAnnuleerKnop(OKKnop1);
+    g.VoegStandaardKnopToe(OKKnop);
+    g.VoegAnnuleerKnopToe(OKKnop1);
+    g.OpKlik(TafelkaartKnop, [this] { TafelkaartKnopClick(); });
+    // The tafelkaart's own key does nothing before it is built, as any key of a hidden control.
+    g.ReserveerSneltoets(Sneltoets(QStringLiteral("OefenDezeKnop")));
 
     for (int k = 1; k <= 10; ++k) {
         QLineEdit* veld = rijen[k - 1].Result;
@@ -511,11 +521,21 @@ TInstellingen TForm1::LeesInstellingen() const {
 }
 
 void TForm1::NieuweOefeningen() {
-    for (auto& rij : rijen) {
-        const TOefening o = oefenMaker.MaakOefening(LeesInstellingen());
-        rij.Term1->setText(Tekst(o.Vermenigvuldiger));
-        rij.Term2->setText(Tekst(o.Tafel));
-        if (&rij != &rijen[0]) rij.Result->clear();
+    std::vector<TOefening> oefeningen;
+    oefeningen.reserve(rijen.size());
+    for (std::size_t k = 0; k < rijen.size(); ++k)
+        oefeningen.push_back(oefenMaker.MaakOefening(LeesInstellingen()));
+    ZetOefeningen(oefeningen);
+}
+
+void TForm1::ZetOefeningen(const std::vector<TOefening>& oefeningen) {
+    // The set on screen is left: its last check stays in the session's record as it was.
+    sessie.NieuweSet();
+    for (std::size_t k = 0; k < rijen.size() && k < oefeningen.size(); ++k) {
+        TRij& rij = rijen[k];
+        rij.Term1->setText(Tekst(oefeningen[k].Vermenigvuldiger));
+        rij.Term2->setText(Tekst(oefeningen[k].Tafel));
+        if (k > 0) rij.Result->clear();
         rij.Kontrol->clear();
     }
     // Named before the focus arrives, so that a screen reader's focus event reads the new set:
@@ -569,8 +589,9 @@ void TForm1::ControleerAlles() {
         if (juist) ++goed;
     }
     reeksStand.Controle(goed);
-    verslag.Controle(gecontroleerd); // kept only during a competition
+    sessie.Controle(gecontroleerd);
     ToonPunten();
+    if (Tafelkaart && Tafelkaart->isVisible()) Tafelkaart->Toon(sessie);
     // The check button holds the focus after a click or its shortcut: it tells the score.
     NoemControle(*Kontroleer, *Label6);
     VolgendeOefening->show();
@@ -720,6 +741,9 @@ void TForm1::StartknopClick() {
     OKKnop1->show();
     // The print and information pictures lie in the settings panel: they go with it.
     Instellingen->setEnabled(false);
+    // The tafelkaart waits for the drill, as the settings do; the focus is in row 1 by now.
+    TafelkaartKnop->setEnabled(false);
+    if (Tafelkaart) Tafelkaart->hide();
 }
 
 void TForm1::Timer1Timer() { TimerTik(); }
@@ -836,6 +860,7 @@ void TForm1::OKKnop1Click() {
     NieuweOefeningen();
     NieuweReeks();
     Instellingen->setEnabled(true);
+    TafelkaartKnop->setEnabled(true);
 }
 
 // ---- Help and information ---------------------------------------------------------------
@@ -869,3 +894,65 @@ void TForm1::Image3Click() {
 }
 
 void TForm1::OKKnopClick() { Info->hide(); }
+
+// ---- Tafelkaart ---------------------------------------------------------------------------
+
+void TForm1::MaakTafelkaart() {
+    Tafelkaart = new TTafelkaart(this);
+    // Under the information panel, which lies over it where both are shown.
+    Tafelkaart->stackUnder(Info);
+    auto& g = *gebeurtenissen;
+    for (auto* w : Tafelkaart->findChildren<QWidget*>()) {
+        g.Besturing(w);
+        if (qobject_cast<QPushButton*>(w)) {
+            w->setCursor(Qt::ArrowCursor);
+            w->setFocusPolicy(Qt::ClickFocus);
+        }
+    }
+    g.Besturing(Tafelkaart);
+    g.OpKlik(Tafelkaart->OefenDezeKnop, [this] { OefenDezeKnopClick(); });
+    g.OpKlik(Tafelkaart->SluitKnop, [this] { TafelkaartSluitenClick(); });
+    g.OpSneltoets(Tafelkaart->OefenDezeKnop, Sneltoets(Tafelkaart->OefenDezeKnop->objectName()));
+    // Enter and Esc close it while it is shown, after the information panel's button.
+    g.VoegStandaardKnopToe(Tafelkaart->SluitKnop);
+    g.VoegAnnuleerKnopToe(Tafelkaart->SluitKnop);
+    g.OpMuisBeweging(Tafelkaart, [this] { InstellingenMouseMove(); });
+    for (auto* w : Tafelkaart->findChildren<QWidget*>()) {
+        const QString naam = w->objectName();
+        if (!HelpTekst(naam).isEmpty()) g.OpMuisBeweging(w, [this, naam] { ToonHelp(naam); });
+        if (const QString tip = Tooltip(naam); !tip.isEmpty()) w->setToolTip(tip);
+    }
+    ZetVasteNamen(*Tafelkaart);
+}
+
+void TForm1::TafelkaartKnopClick() {
+    if (!Tafelkaart) MaakTafelkaart();
+    Tafelkaart->Toon(sessie);
+    if (!Tafelkaart->isVisible()) focusVoorKaart = QApplication::focusWidget();
+    Tafelkaart->show();
+    // Read as one text when the focus comes to it, as the results are.
+    Tafelkaart->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::TafelkaartSluitenClick() {
+    // The focus goes back before the panel hides: hiding it with the focus inside would hand the
+    // focus on to an answer field, whose focus-gained reaction hides VOLGENDE OEFENING.
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && (focus == Tafelkaart || Tafelkaart->isAncestorOf(focus))) {
+        if (focusVoorKaart && focusVoorKaart->isVisible() && focusVoorKaart->isEnabled() &&
+            focusVoorKaart->window() == this)
+            focusVoorKaart->setFocus(Qt::OtherFocusReason);
+        else
+            TafelkaartKnop->setFocus(Qt::OtherFocusReason);
+    }
+    Tafelkaart->hide();
+}
+
+void TForm1::OefenDezeKnopClick() {
+    const std::vector<TOefening> oefeningen = sessie.FoutOefeningen(rijen.size());
+    if (oefeningen.empty()) return;
+    // As the return from the print dialog: a fresh set, the series and its score as they are. The
+    // focus is in row 1 before the panel hides, so that hiding it hands the focus nowhere else.
+    ZetOefeningen(oefeningen);
+    Tafelkaart->hide();
+}

@@ -11,6 +11,7 @@
 #include "Verslag.h"
 #include "Wedstrijd.h"
 
+#include <QPointer>
 #include <QPrinter>
 #include <QTextDocument>
 #include <QTimer>
@@ -18,6 +19,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 class QCheckBox;
 class QGroupBox;
@@ -27,6 +29,7 @@ class QPushButton;
 class QTextEdit;
 class TGebeurtenissen;
 class TPaneel;
+class TTafelkaart;
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -38,6 +41,7 @@ public:
     const TOefenMaker& OefenMaker() const { return oefenMaker; }
     const TWedstrijd& Wedstrijd() const { return wedstrijd; }
     const TWedstrijdVerslag& Verslag() const { return verslag; }
+    const TSessieVerslag& Sessie() const { return sessie; }
     // The clock the competition asks; the machine's own unless another is given.
     void ZetKlok(TKlok& k) { klok = &k; }
     // The printer setup step of printing; the system's printer dialog unless another is given.
@@ -86,8 +90,15 @@ public:
     void Image3Click();
     void OKKnopClick();
 
+    // The tafelkaart.
+    void TafelkaartKnopClick();
+    void TafelkaartSluitenClick();
+    void OefenDezeKnopClick();
+
     // Operations.
     void NieuweOefeningen();
+    // The ten rows get these exercises, as NieuweOefeningen gives them drawn ones.
+    void ZetOefeningen(const std::vector<TOefening>& oefeningen);
     void ToonPunten();
     void NieuweReeks();
     void ControleerAlles();
@@ -117,6 +128,7 @@ private:
     void MaakKnoppen();
     void MaakUitslagVlak();
     void MaakInfoVlak();
+    void MaakTafelkaart();
     void KoppelGebeurtenissen();
 
     void GetalVeldKlik(TGetalVeld& v);
@@ -139,7 +151,8 @@ private:
     TSysteemKlok systeemKlok;
     TKlok* klok = &systeemKlok;
     TWedstrijd wedstrijd;
-    TWedstrijdVerslag verslag;
+    TSessieVerslag sessie; // every check of the program's run; the competition's record reads it
+    TWedstrijdVerslag verslag{sessie};
     TPrintVerzoek PrintVerzoek;
     TPrinterKeuze PrinterSetupDialog1;
     std::unique_ptr<QPrinter> printer; // made on the first print request: it asks the print system
@@ -155,7 +168,7 @@ private:
     QCheckBox *KlassiekTafelen, *VariabeleVermenigvuldiger, *OnderliggendeTafels;
     QWidget *Image3, *Image1, *Image4;
     QLabel *Label36, *Reeksteller, *KlokVenster;
-    QPushButton *OKKnop1, *Startknop;
+    QPushButton *OKKnop1, *Startknop, *TafelkaartKnop;
     TPaneel* Panel1;
     QLabel* Label38;
     std::array<TRij, 10> rijen;
@@ -173,6 +186,8 @@ private:
     QLabel *Label42, *Label43, *Label46, *Label44, *Label45;
     QWidget* Image2;
     QPushButton* OKKnop;
+    TTafelkaart* Tafelkaart = nullptr; // built when first opened
+    QPointer<QWidget> focusVoorKaart;  // where the focus goes back to when it closes
     QTextDocument* RichEdit1;
     QTimer* Timer1;
 };

@@ -90,6 +90,7 @@ public:
         Knop(this, {353, 107, 62, 23}, QStringLiteral("RESET"), false);
         Label(this, {416, 106, 87, 24}, QString())->hide();
         Knop(this, {431, 107, 62, 22}, QStringLiteral("START"), false);
+        Knop(this, {745, 105, 120, 24}, QStringLiteral("TAFELKAART"), true);
 
         auto* oefeningen = Kader(this, {24, 134, 642, 314}, true);
         Label(oefeningen, {14, 7, 600, 17},

@@ -290,6 +290,8 @@ std::string Omschrijving(const std::string& actie) {
     if (actie == "VOLGENDE_OEFENING") return "VOLGENDE OEFENING clicked";
     if (actie == "instelling_teken") return "settings: a sign option clicked";
     if (actie == "instelling_max_tafel") return "settings: Max. tafel typed, Enter";
+    if (actie == "tafelkaart_open") return "the tafelkaart opened";
+    if (actie == "OEFEN_DEZE") return "OEFEN DEZE clicked";
     return actie;
 }
 
@@ -304,7 +306,7 @@ std::vector<TReactie> MeetReacties(const std::string& programma, int n) {
             lijst.push_back({Omschrijving(naam), mediaan / 1e3, p90 / 1e3, max / 1e3});
     }
     kind.Einde(10);
-    if (lijst.size() != 4) Fout("bench_reactie did not report its four actions");
+    if (lijst.size() != 6) Fout("bench_reactie did not report its six actions");
     return lijst;
 }
 

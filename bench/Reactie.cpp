@@ -128,5 +128,32 @@ int main(int argc, char* argv[]) {
         [&](int i) {
             return tekst(rij(1, "Term2")) == (i % 2 ? QStringLiteral("10") : QStringLiteral("9"));
         });
+
+    // The tafelkaart opened, over a session with the checks above in it; it is closed again
+    // before each call. Its first call builds it.
+    auto kaart = [&] { return venster.findChild<QWidget*>(QStringLiteral("Tafelkaart")); };
+    Meet(
+        "tafelkaart_open", n,
+        [&](int) {
+            if (kaart() && kaart()->isVisible()) venster.TafelkaartSluitenClick();
+        },
+        [&] { venster.TafelkaartKnopClick(); },
+        [&](int) { return kaart()->isVisible() && QApplication::focusWidget() == kaart(); });
+
+    // OEFEN DEZE on the open map, after a check with half the answers wrong: the rows get the
+    // red facts, the map closes and the focus goes to row 1.
+    Meet(
+        "OEFEN_DEZE", n,
+        [&](int i) {
+            vulAntwoorden(i);
+            venster.KontroleerClick();
+            venster.TafelkaartKnopClick();
+        },
+        [&] { venster.OefenDezeKnopClick(); },
+        [&](int) {
+            const auto* eerste = Zoek<QLineEdit>(venster, rij(1, "Result"));
+            return !kaart()->isVisible() && QApplication::focusWidget() == eerste &&
+                   tekst(rij(1, "Kontrol")).isEmpty() && !venster.Sessie().Fout().empty();
+        });
     return 0;
 }

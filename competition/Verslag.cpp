@@ -22,55 +22,44 @@ std::string Afgekapt(long double waarde) { return AfgekaptReeel(SchrijfReeel(waa
 
 void TWedstrijdVerslag::Begin() {
     Vergeet();
+    // A check made before the start belongs to the drill, not to the competition.
+    sessie.NieuweSet();
     neemt = true;
 }
 
 void TWedstrijdVerslag::Vergeet() {
     neemt = false;
-    gecontroleerd = false;
-    huidig.clear();
     sets.clear();
 }
 
-void TWedstrijdVerslag::Controle(std::span<const TGecontroleerdeRij> rijen) {
-    if (!neemt) return;
-    huidig.assign(rijen.begin(), rijen.end());
-    gecontroleerd = true;
-}
-
 void TWedstrijdVerslag::Volgende() {
-    if (neemt) Bewaar(0);
+    if (!neemt) return;
+    // A set left unchecked has no verdicts to keep; the window never lets that happen.
+    if (sessie.HuidigeGecontroleerd()) sets.push_back(sessie.Sets().size() - 1);
+    sessie.NieuweSet();
 }
 
 void TWedstrijdVerslag::Einde(std::int32_t onbereikt) {
     if (!neemt) return;
-    Bewaar(onbereikt > 0 ? static_cast<std::size_t>(onbereikt) : 0);
+    if (sessie.HuidigeGecontroleerd()) sets.push_back(sessie.Sets().size() - 1);
+    sessie.Einde(onbereikt > 0 ? static_cast<std::size_t>(onbereikt) : 0);
     neemt = false;
-}
-
-void TWedstrijdVerslag::Bewaar(std::size_t onbereikt) {
-    // A set left unchecked has no verdicts to keep; the window never lets that happen.
-    if (!gecontroleerd) return;
-    TSet set{std::move(huidig), 0};
-    set.bereikt = set.rijen.size() - std::min(onbereikt, set.rijen.size());
-    sets.push_back(std::move(set));
-    huidig.clear();
-    gecontroleerd = false;
 }
 
 std::int32_t TWedstrijdVerslag::Gemaakt() const {
     std::int64_t gemaakt = 0;
-    for (const TSet& s : sets)
-        gemaakt += static_cast<std::int64_t>(s.bereikt);
+    for (const std::size_t s : sets)
+        gemaakt += static_cast<std::int64_t>(sessie.Sets()[s].Bereikt);
     return static_cast<std::int32_t>(std::min<std::int64_t>(gemaakt, INT32_MAX));
 }
 
 std::vector<TFeit> TWedstrijdVerslag::NogOefenen() const {
     std::vector<TFeit> feiten; // in the order first met
     std::map<std::pair<std::string, std::string>, std::size_t> plaats;
-    for (const TSet& s : sets) {
-        for (std::size_t i = 0; i < s.bereikt; ++i) {
-            const TGecontroleerdeRij& rij = s.rijen[i];
+    for (const std::size_t set : sets) {
+        const TVerslagSet& s = sessie.Sets()[set];
+        for (std::size_t i = 0; i < s.Bereikt; ++i) {
+            const TGecontroleerdeRij& rij = s.Rijen[i];
             if (rij.Oordeel == TOordeel::Goed) continue;
             // 7 x 8 and 8 x 7 are one fact: the key is the pair of terms in a fixed order.
             auto sleutel = std::minmax(rij.Vermenigvuldiger, rij.Tafel);

@@ -1,19 +1,12 @@
 #pragma once
-// What a competition leaves for the results panel beside its figures: the record of every set's
-// last check, the facts the pupil missed, and the pace. Kept for one competition only.
+// What a competition leaves for the results panel beside its figures: its sets in the session's
+// record, the facts the pupil missed in them, and the pace. Kept for one competition only.
 
-#include "Antwoord.h"
+#include "SessieVerslag.h"
 
 #include <cstdint>
-#include <span>
 #include <string>
 #include <vector>
-
-// One row as the last check judged it.
-struct TGecontroleerdeRij {
-    std::string Vermenigvuldiger, Tafel;
-    TOordeel Oordeel = TOordeel::Fout;
-};
 
 // A fact to practise, written as it was first met, with its product and how often it was missed
 // (its commuted twin included).
@@ -23,15 +16,18 @@ struct TFeit {
     bool operator==(const TFeit&) const = default;
 };
 
+// The competition's view on the session's record: which of its sets belong to the competition.
+// The checks themselves go to the session's record, so the two can never disagree.
 class TWedstrijdVerslag {
 public:
-    // A competition starts: anything of an earlier one is forgotten and recording begins.
+    explicit TWedstrijdVerslag(TSessieVerslag& sessie) : sessie(sessie) {}
+
+    // A competition starts: anything of an earlier one is forgotten and recording begins with the
+    // next set checked.
     void Begin();
     // RESET: everything is forgotten and nothing is recorded until the next start.
     void Vergeet();
 
-    // The set on screen was checked; a later check of the same set replaces this one.
-    void Controle(std::span<const TGecontroleerdeRij> rijen);
     // The set is left with VOLGENDE OEFENING: every row of its last check was attempted.
     void Volgende();
     // Time is up: the last set, of which the last `onbereikt` rows were never reached, is kept
@@ -46,16 +42,9 @@ public:
     std::vector<TFeit> NogOefenen() const;
 
 private:
-    struct TSet {
-        std::vector<TGecontroleerdeRij> rijen;
-        std::size_t bereikt = 0;
-    };
-    void Bewaar(std::size_t onbereikt);
-
+    TSessieVerslag& sessie;
     bool neemt = false;
-    bool gecontroleerd = false; // the set on screen has been checked
-    std::vector<TGecontroleerdeRij> huidig;
-    std::vector<TSet> sets;
+    std::vector<std::size_t> sets; // the competition's sets, as places in the session's record
 };
 
 // "7 x 8 = 56".

@@ -6,9 +6,11 @@
 // (next byte mod 11) rows, each row three bytes (multiplier -12..12, table -12..12, verdict bit);
 // 4 and 5 VOLGENDE OEFENING; 6 the end with (next byte mod 13) - 1 unreached rows; 7 a start or,
 // with bit 3 set, RESET. After the operations: a signed byte of lines for the cut list, and the
-// points, attempted and minutes of the pace.
+// points, attempted and minutes of the pace. The session's record below it, which every check
+// goes into, keeps the tafelkaart's states and the missed facts as a model of its own says.
 #include "Antwoord.h"
 #include "Fuzzhulp.h"
+#include "SessieVerslag.h"
 #include "Verslag.h"
 
 #include <cmath>
@@ -41,13 +43,41 @@ struct TModel {
 
 std::int64_t Term(std::uint8_t b) { return static_cast<std::int64_t>(b % 25) - 12; }
 
+// The session's record, written apart from it: every check goes in, a set's last check counts,
+// and a set is left when the competition leaves it (the window leaves it with every new set).
+struct TSessieModel {
+    using TSleutel = std::pair<std::uint64_t, std::uint64_t>; // table, multiplier
+    std::vector<std::vector<std::pair<TSleutel, bool>>> sets; // the last checks, the current last
+    bool gecontroleerd = false;
+
+    void Controle(const std::vector<TModelRij>& rijen) {
+        std::vector<std::pair<TSleutel, bool>> set;
+        for (const TModelRij& r : rijen)
+            set.push_back({{static_cast<std::uint64_t>(r.t < 0 ? -r.t : r.t),
+                            static_cast<std::uint64_t>(r.v < 0 ? -r.v : r.v)},
+                           !r.goed});
+        if (gecontroleerd)
+            sets.back() = set;
+        else
+            sets.push_back(set);
+        gecontroleerd = true;
+    }
+    void Verlaat(std::size_t onbereikt = 0) {
+        if (!gecontroleerd) return;
+        sets.back().resize(sets.back().size() - std::min(onbereikt, sets.back().size()));
+        gecontroleerd = false;
+    }
+};
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t grootte) {
     TFuzzInvoer in(data, grootte);
     const std::string invoer(reinterpret_cast<const char*>(data), grootte);
-    TWedstrijdVerslag verslag;
+    TSessieVerslag sessie;
+    TWedstrijdVerslag verslag(sessie);
     TModel model;
+    TSessieModel sessieModel;
     for (int stap = 0; stap < 64 && !in.Leeg(); ++stap) {
         const auto soort = in.Neem<std::uint8_t>();
         switch (soort % 8) {
@@ -64,7 +94,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t groo
                     {SchrijfGeheel(v), SchrijfGeheel(t), goed ? TOordeel::Goed : TOordeel::Fout});
                 modelRijen.push_back({v, t, goed});
             }
-            verslag.Controle(rijen);
+            sessie.Controle(rijen);
+            sessieModel.Controle(modelRijen);
             if (model.neemt) {
                 model.huidig = modelRijen;
                 model.gecontroleerd = true;
@@ -74,11 +105,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t groo
         case 4:
         case 5:
             verslag.Volgende();
+            if (model.neemt) sessieModel.Verlaat();
             if (model.neemt) model.Bewaar(0);
             break;
         case 6: {
             const int onbereikt = in.Neem<std::uint8_t>() % 13 - 1;
             verslag.Einde(onbereikt);
+            if (model.neemt)
+                sessieModel.Verlaat(onbereikt > 0 ? static_cast<std::size_t>(onbereikt) : 0);
             if (model.neemt) {
                 model.Bewaar(onbereikt > 0 ? static_cast<std::size_t>(onbereikt) : 0);
                 model.neemt = false;
@@ -91,6 +125,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t groo
                 verslag.Vergeet();
             } else {
                 verslag.Begin();
+                sessieModel.Verlaat();
                 model.neemt = true;
             }
             break;
@@ -98,6 +133,59 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t groo
         Eis(verslag.Neemt() == model.neemt, "records exactly from a start to its end or RESET",
             invoer);
     }
+
+    // The tafelkaart's states and the set of missed facts, as the session model says.
+    struct TSessieFeit {
+        bool ooitFout = false, laatsteFout = false;
+        std::int32_t gemist = 0;
+        std::size_t eersteFout = 0;
+    };
+    std::map<TSessieModel::TSleutel, TSessieFeit> sessieFeiten;
+    std::size_t gemisteRijen = 0;
+    for (const auto& set : sessieModel.sets) {
+        std::map<TSessieModel::TSleutel, bool> inSet;
+        for (const auto& [sleutel, fout] : set) {
+            inSet[sleutel] = inSet[sleutel] || fout;
+            TSessieFeit& f = sessieFeiten[sleutel];
+            if (!fout) continue;
+            if (!f.ooitFout) f.eersteFout = gemisteRijen;
+            f.ooitFout = true;
+            ++f.gemist;
+            ++gemisteRijen;
+        }
+        for (const auto& [sleutel, fout] : inSet)
+            sessieFeiten[sleutel].laatsteFout = fout;
+    }
+    Eis(sessie.Feiten().size() == sessieFeiten.size(), "the session holds every fact met once",
+        invoer, std::to_string(sessie.Feiten().size()));
+    std::vector<std::pair<TSessieModel::TSleutel, TSessieFeit>> rood;
+    for (const auto& [sleutel, f] : sessieFeiten) {
+        const TKaartStaat staat = f.laatsteFout ? TKaartStaat::Fout
+                                  : f.ooitFout  ? TKaartStaat::EerstFoutNuGoed
+                                                : TKaartStaat::Goed;
+        Eis(sessie.Staat(sleutel.first, sleutel.second) == staat,
+            "each fact's state on the tafelkaart", invoer,
+            std::to_string(sleutel.second) + " x " + std::to_string(sleutel.first));
+        if (f.laatsteFout) rood.emplace_back(sleutel, f);
+    }
+    std::stable_sort(rood.begin(), rood.end(), [](const auto& a, const auto& b) {
+        return a.second.gemist != b.second.gemist ? a.second.gemist > b.second.gemist
+                                                  : a.second.eersteFout < b.second.eersteFout;
+    });
+    const std::vector<TKaartFeit> fout = sessie.Fout();
+    Eis(fout.size() == rood.size(), "the red facts", invoer, std::to_string(fout.size()));
+    for (std::size_t i = 0; i < fout.size(); ++i)
+        Eis(fout[i].Tafel == rood[i].first.first &&
+                fout[i].Vermenigvuldiger == rood[i].first.second &&
+                fout[i].Gemist == rood[i].second.gemist,
+            "the red facts, most missed first, then in the order first missed", invoer,
+            std::to_string(i));
+    const std::vector<TOefening> oefenen = sessie.FoutOefeningen(10);
+    Eis(oefenen.size() == (fout.empty() ? 0U : 10U), "OEFEN DEZE fills ten rows", invoer);
+    for (std::size_t i = 0; i < oefenen.size(); ++i)
+        Eis(AbsoluteTerm(oefenen[i].Tafel) == fout[i % fout.size()].Tafel &&
+                AbsoluteTerm(oefenen[i].Vermenigvuldiger) == fout[i % fout.size()].Vermenigvuldiger,
+            "OEFEN DEZE asks the red facts in turn", invoer, std::to_string(i));
 
     std::size_t rijen = 0;
     // Per fact (terms in a fixed order): how often missed, and where first.

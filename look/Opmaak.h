@@ -36,6 +36,7 @@ inline const QColor Groen{0, 128, 0};
 inline const QColor Limoen{0, 255, 0};
 inline const QColor Rood{255, 0, 0};
 inline const QColor Blauwgroen{0, 128, 128}; // teal
+inline const QColor Amber{255, 176, 0};
 } // namespace Kleur
 
 // Maps the fonts the window names onto metric-compatible ones that Debian ships.

@@ -37,7 +37,8 @@ inline const QStringList BesturingenMetSneltoets = {"Kontroleer",
                                                     "Startknop",
                                                     "Image3",
                                                     "Image1",
-                                                    "Image4"};
+                                                    "Image4",
+                                                    "TafelkaartKnop"};
 
 inline QString Rij(int k, const char* deel) {
     return QStringLiteral("Oef%1%2").arg(k).arg(QLatin1String(deel));

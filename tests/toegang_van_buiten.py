@@ -5,6 +5,7 @@ accessibility bus, driven with real key events only (xdotool) and read through A
 
     toegang_van_buiten.py PROGRAM          the keyboard and AT-SPI checks
     toegang_van_buiten.py PROGRAM --orca   Orca follows a keyboard-only set
+    toegang_van_buiten.py PROGRAM --tafelkaart   three sets, the tafelkaart, OEFEN DEZE
 
 Every service is started here and stopped again, whatever happens. QUORBEL_SCHERMEN ("71-74")
 limits the X display numbers tried; by default the X server picks a free one itself.
@@ -31,10 +32,12 @@ MET_SNELTOETS = [
     "Enkel positief", "Enkel negatief", "Positief én Negatief", "Klassiek tafelen :",
     "Variabele vermenigvuldiger :", "Ook onderliggende tafels :", "START",
     "Schriftelijke opgave printen", "Info over het programma", "Programma stoppen",
+    "TAFELKAART",
 ]
 # Roles by their constants: the names pyatspi gives them differ between its versions.
 VENSTERROLLEN = ("FRAME", "WINDOW", "DIALOG")
 OEFENING = re.compile(r"^Oefening (\d+): (-?\d+) maal (-?\d+)(?:, (goed|fout))?$")
+KAARTCEL = re.compile(r"^(\d+) maal (\d+) is (\d+): (nog niet gemaakt|goed|fout|eerst fout, nu goed)$")
 
 
 class Fout(Exception):
@@ -456,6 +459,138 @@ def toetsenbord_en_lezer(programma):
             raise
 
 
+def tafelkaart_volgt(programma):
+    """A pupil with the keyboard alone does three sets, opens the tafelkaart, finds the facts
+    missed named red cell by cell, practises them with OEFEN DEZE and sees them turn amber. Every
+    key is a real X key event; everything is read over AT-SPI."""
+    with Omgeving() as omgeving:
+        p = start_programma(omgeving, programma)
+        lezer = Lezer(omgeving)
+        try:
+            lezer.wacht(lambda: lezer.venster() is not None, "the program on the bus")
+            venster = lezer.venster()
+            actief = lambda: venster.getState().contains(lezer.pyatspi.STATE_ACTIVE)
+            try:
+                wacht(actief, "the window to become active", 5, lezer.pomp)
+            except Fout:
+                lezer.xdotool("search", "--sync", "--name", "^Quorbel", "windowactivate")
+                lezer.wacht(actief, "the window to become active")
+            focus_op_rij(lezer, 1)
+            toets = {naam: lezer.sleutel(lezer.zoek(naam))
+                     for naam in ("CONTROLEER", "VOLGENDE OEFENING", "TAFELKAART")}
+            verwacht(toets["TAFELKAART"] == "Alt+L", "TAFELKAART has the key " + toets["TAFELKAART"])
+
+            # Per fact (multiplier, table): wrong in the last check of a set that met it, and
+            # ever wrong.
+            laatste_fout, ooit_fout = {}, set()
+
+            def doe_set(fout_in):
+                feiten = []
+                for k in range(1, 11):
+                    m = OEFENING.match(focus_op_rij(lezer, k))
+                    v, t = int(m.group(2)), int(m.group(3))
+                    feiten.append(((abs(v), abs(t)), k in fout_in))
+                    lezer.typ(str(v * t + (1 if k in fout_in else 0)))
+                    lezer.toets("Return")
+                focus_op_rij(lezer, 1)
+                lezer.toets(toets["CONTROLEER"])
+                knop = lezer.zoek("CONTROLEER")
+                lezer.wacht(lambda: "Behaalde punten" in knop.description
+                            and knop.getState().contains(lezer.pyatspi.STATE_FOCUSED),
+                            "the score after CONTROLEER")
+                in_set = {}
+                for feit, fout in feiten:
+                    in_set[feit] = in_set.get(feit, False) or fout
+                for feit, fout in in_set.items():
+                    laatste_fout[feit] = fout
+                    if fout:
+                        ooit_fout.add(feit)
+
+            def kaart_open():
+                merk = len(lezer.gebeurtenissen)
+                lezer.toets(toets["TAFELKAART"])
+                kaart = lezer.wacht(lambda: next(
+                    (o for o in lezer.alle() if (o.name or "").startswith("Tafelkaart")
+                     and o.getState().contains(lezer.pyatspi.STATE_SHOWING)), None), "the map")
+                lezer.wacht(lambda: kaart.getState().contains(lezer.pyatspi.STATE_FOCUSED),
+                            "the focus on the map")
+                verwacht(any(s == "object:state-changed:focused" and d == 1 and
+                             (n or "").startswith("Tafelkaart")
+                             for s, _, d, _, n in lezer.gebeurtenissen[merk:]),
+                         "no focus event named the map")
+                verwacht(kaart.getRoleName() not in VENSTERROLLEN, "the map is a window")
+                cellen = {}
+                for o in kaart:
+                    m = KAARTCEL.match(o.name or "")
+                    if m and o.getState().contains(lezer.pyatspi.STATE_SHOWING):
+                        v, t, product = int(m.group(1)), int(m.group(2)), int(m.group(3))
+                        verwacht(product == v * t, "the cell %r" % o.name)
+                        cellen[(v, t)] = m.group(4)
+                verwacht(len(cellen) == 100, "%d cells on the map" % len(cellen))
+                return kaart, cellen
+
+            def staat(feit):
+                if feit not in laatste_fout:
+                    return "nog niet gemaakt"
+                if laatste_fout[feit]:
+                    return "fout"
+                return "eerst fout, nu goed" if feit in ooit_fout else "goed"
+
+            # Three sets, the last rows wrong.
+            for fout_in in ({9, 10}, {10}, {4, 10}):
+                if laatste_fout:
+                    lezer.toets(toets["VOLGENDE OEFENING"])
+                doe_set(fout_in)
+
+            kaart, cellen = kaart_open()
+            rood = {f for f, fout in laatste_fout.items() if fout}
+            verwacht(rood, "nothing was missed")
+            for feit, gezien in cellen.items():
+                verwacht(gezien == staat(feit), "the cell %d maal %d says %s, not %s"
+                         % (feit[0], feit[1], gezien, staat(feit)))
+            # The map's own name tells the red facts first.
+            for v, t in rood:
+                verwacht("%d maal %d is %d" % (v, t, v * t) in kaart.name.split(". Eerst")[0],
+                         "the map's name %r leaves out %d maal %d" % (kaart.name, v, t))
+
+            # OEFEN DEZE by its key: the red facts in the rows, the focus in row 1.
+            oefen = lezer.zoek("OEFEN DEZE", kaart)
+            verwacht(oefen.getState().contains(lezer.pyatspi.STATE_ENABLED), "OEFEN DEZE disabled")
+            lezer.toets(lezer.sleutel(oefen))
+            lezer.wacht(lambda: not kaart.getState().contains(lezer.pyatspi.STATE_SHOWING),
+                        "the map to close")
+            focus_op_rij(lezer, 1)
+            gevraagd = {(abs(int(m.group(2))), abs(int(m.group(3))))
+                        for m in (OEFENING.match(o.name or "") for o in lezer.alle()
+                                  if lezer.is_rol(o, "TEXT")) if m}
+            verwacht(gevraagd == rood if len(rood) <= 10 else gevraagd <= rood,
+                     "OEFEN DEZE asks %s of the red %s" % (sorted(gevraagd), sorted(rood)))
+            lezer.zoek("Oefening nr. 3 van de reeks")
+            doe_set(set())
+
+            # The missed facts are amber now, read over AT-SPI; Esc closes the map again.
+            kaart, cellen = kaart_open()
+            for feit in rood:
+                verwacht(cellen.get(feit) == "eerst fout, nu goed",
+                         "%d maal %d reads %s" % (feit[0], feit[1], cellen.get(feit)))
+            for feit, gezien in cellen.items():
+                verwacht(gezien == staat(feit), "the cell %d maal %d says %s, not %s"
+                         % (feit[0], feit[1], gezien, staat(feit)))
+            verwacht(not lezer.zoek("OEFEN DEZE", kaart).getState().contains(
+                lezer.pyatspi.STATE_ENABLED), "OEFEN DEZE enabled with nothing red")
+            lezer.toets("Escape")
+            lezer.wacht(lambda: not kaart.getState().contains(lezer.pyatspi.STATE_SHOWING),
+                        "Esc to close the map")
+            lezer.wacht(lambda: lezer.zoek("TAFELKAART").getState().contains(
+                lezer.pyatspi.STATE_FOCUSED), "the focus back on TAFELKAART")
+        except Fout:
+            if p.poll() is None:
+                print("focus:", lezer.focus() and lezer.focus().name, file=sys.stderr)
+            with open(os.path.join(omgeving.map, "programma.log"), errors="replace") as f:
+                print(f.read()[-3000:], file=sys.stderr)
+            raise
+
+
 def orca_volgt(programma):
     """The screen reader Orca, with no speech synthesiser, follows a keyboard-only set and the
     next one: what it would say it writes to its debug log. The test reads only that, and
@@ -566,6 +701,9 @@ def orca_volgt(programma):
             m = toets("alt+v", rij + r"(, goed|, fout)?")
             verwacht(m.group(1) == "1" and not m.group(4),
                      "Orca spoke %r for the new set" % m.group(0))
+            # The tafelkaart by its key: Orca reads it, the facts missed first; Esc closes it.
+            m = toets("alt+l", r"Tafelkaart\. Fout: (\d+ maal \d+ is \d+)")
+            toets("Escape", r"TAFELKAART")
         except Fout:
             print("Orca said:", *gesproken()[-20:], sep="\n  ", file=sys.stderr)
             raise
@@ -582,6 +720,8 @@ def main():
     try:
         if "--orca" in sys.argv[2:]:
             orca_volgt(programma)
+        elif "--tafelkaart" in sys.argv[2:]:
+            tafelkaart_volgt(programma)
         else:
             toetsenbord_en_lezer(programma)
     except Fout as f:

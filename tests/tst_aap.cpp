@@ -4,6 +4,7 @@
 #include "Antwoord.h"
 #include "Klok.h"
 #include "Print1.h"
+#include "SessieVerslag.h"
 #include "Teksten.h"
 #include "Vensterhulp.h"
 
@@ -13,11 +14,69 @@
 #include <QTemporaryDir>
 
 #include <deque>
+#include <map>
 #include <random>
+#include <set>
 
 using namespace Hulp;
 
 namespace {
+
+// What the tafelkaart must say, kept here from the rows on screen: per fact (multiplier and table
+// by absolute value) whether a set's last check ever found it wrong, and whether the last did.
+struct TKaartModel {
+    struct TFeit {
+        bool ooitFout = false, laatsteFout = false;
+    };
+    using TSleutel = std::pair<std::uint64_t, std::uint64_t>; // multiplier, table
+    std::map<TSleutel, TFeit> gesloten;                       // the sets left
+    std::vector<std::pair<TSleutel, bool>> huidig;            // the set on screen's last check
+
+    static TSleutel Sleutel(const QString& v, const QString& t) {
+        return {AbsoluteTerm(v.toStdString()).value_or(~0ULL),
+                AbsoluteTerm(t.toStdString()).value_or(~0ULL)};
+    }
+    void Verlaat() {
+        gesloten = Alle();
+        huidig.clear();
+    }
+    std::map<TSleutel, TFeit> Alle() const {
+        std::map<TSleutel, TFeit> alle = gesloten;
+        std::map<TSleutel, bool> inSet;
+        for (const auto& [sleutel, fout] : huidig)
+            inSet[sleutel] = inSet[sleutel] || fout;
+        for (const auto& [sleutel, fout] : inSet) {
+            TFeit& f = alle[sleutel];
+            f.ooitFout = f.ooitFout || fout;
+            f.laatsteFout = fout;
+        }
+        return alle;
+    }
+    // One fact's state without gathering all of them.
+    TKaartStaat Staat(TSleutel sleutel) const {
+        std::map<TSleutel, TFeit> een;
+        if (const auto it = gesloten.find(sleutel); it != gesloten.end()) een.insert(*it);
+        bool inSet = false, fout = false;
+        for (const auto& [s, f] : huidig)
+            if (s == sleutel) {
+                inSet = true;
+                fout = fout || f;
+            }
+        if (inSet) {
+            TFeit& f = een[sleutel];
+            f.ooitFout = f.ooitFout || fout;
+            f.laatsteFout = fout;
+        }
+        return Staat(een, sleutel);
+    }
+    static TKaartStaat Staat(const std::map<TSleutel, TFeit>& alle, TSleutel sleutel) {
+        const auto it = alle.find(sleutel);
+        return it == alle.end()         ? TKaartStaat::NietGemaakt
+               : it->second.laatsteFout ? TKaartStaat::Fout
+               : it->second.ooitFout    ? TKaartStaat::EerstFoutNuGoed
+                                        : TKaartStaat::Goed;
+    }
+};
 
 class TAap {
 public:
@@ -27,8 +86,15 @@ public:
                 b->objectName() != "Image4") // the stop picture ends the program
                 besturingen << b;
         besturingen << &w;
-        for (int k = 1; k <= 10; ++k)
+        for (int k = 1; k <= 10; ++k) {
             velden[k - 1] = Zoek<QLineEdit>(w, Rij(k, "Result"));
+            termen1[k - 1] = Zoek<QLabel>(w, Rij(k, "Term1"));
+            termen2[k - 1] = Zoek<QLabel>(w, Rij(k, "Term2"));
+            oordelen[k - 1] = Zoek<QLabel>(w, Rij(k, "Kontrol"));
+        }
+        uitslag = Zoek(w, "Panel3");
+        klokVenster = Zoek(w, "KlokVenster");
+        kaartKnop = Zoek(w, "TafelkaartKnop");
         QObject::connect(&w, &TForm1::OefeningenGetekend, [this] {
             nieuweSet = true;
             sindsControle = false;
@@ -51,8 +117,8 @@ public:
 
     // One random event; returns its description for the replay list.
     QString Stap();
-    // Empty when every rule holds, else what is wrong.
-    QString Controleer() const;
+    // Empty when every rule holds, else what is wrong. `alles` compares every fact of the map.
+    QString Controleer(bool alles = false);
 
 private:
     int Getal(int n) { return std::uniform_int_distribution<int>(0, n - 1)(toeval); }
@@ -61,6 +127,13 @@ private:
     QString Printen();
     QString Sneltoets();
     QString SluitDialoog();
+    QString Tafelkaart();
+    // Found once built: looking a control up by name each event costs a long walk dearly.
+    QWidget* Kaart() {
+        if (!kaart) kaart = w.findChild<QWidget*>(QStringLiteral("Tafelkaart"));
+        return kaart;
+    }
+    QString ControleerKaart(bool alles);
 
     TForm1& w;
     std::mt19937_64 toeval;
@@ -75,6 +148,13 @@ private:
     // A check happened, and no field has gained the focus and no set was drawn since.
     bool sindsControle = false;
     bool wisselVanProgramma = false;
+    TKaartModel kaartModel;
+    std::map<TKaartModel::TSleutel, TKaartModel::TFeit> rodeVoorStap; // red before the event
+    bool kaartGemaakt = false;
+    QWidget* kaart = nullptr;
+    std::array<QLabel*, 10> termen1{}, termen2{}, oordelen{};
+    QWidget *uitslag = nullptr, *klokVenster = nullptr, *kaartKnop = nullptr;
+    bool oefenDezeGedrukt = false;
 };
 
 QWidget* TAap::ZichtbareBesturing() {
@@ -91,6 +171,20 @@ QString TAap::Stap() {
     doelVanStap = nullptr;
     doelGeklikt = false;
     nieuweSet = false;
+    oefenDezeGedrukt = false;
+    rodeVoorStap.clear();
+    if (Kaart() && Kaart()->isVisible()) // OEFEN DEZE can be pressed
+        for (const auto& [sleutel, feit] : kaartModel.Alle())
+            if (feit.laatsteFout) rodeVoorStap[sleutel] = feit;
+    // The map's controls join the walk once it is built.
+    if (!kaartGemaakt && Kaart()) {
+        kaartGemaakt = true;
+        for (QWidget* b : Kaart()->findChildren<QWidget*>())
+            if (!b->objectName().isEmpty()) besturingen << b;
+        besturingen << Kaart();
+        QObject::connect(Zoek<QPushButton>(w, "OefenDezeKnop"), &QPushButton::clicked,
+                         [this] { oefenDezeGedrukt = true; });
+    }
     static const QString tekens =
         QStringLiteral("0123456789012345678901234567890+-,.,.eE aZ\u00e9\u20ac\u0660");
     const int soort = Getal(100);
@@ -122,6 +216,17 @@ QString TAap::Stap() {
         for (int i = 1 + Getal(4); i > 0; --i)
             getypt += tekens[Getal(tekens.size())];
         if (Getal(20) == 0) getypt += QChar(1 + Getal(31)); // a control character
+        // Now and then the right product in place of what the field holds, so that checks find
+        // right answers too.
+        const auto veld = std::find(velden.begin(), velden.end(), focus);
+        if (const auto k = veld - velden.begin(); veld != velden.end() && Getal(3) == 0) {
+            const auto v = LeesGetal(Tekst(w, Rij(k + 1, "Term1")).toStdString());
+            const auto t = LeesGetal(Tekst(w, Rij(k + 1, "Term2")).toStdString());
+            if (v && t) {
+                QTest::keyClick(focus, Qt::Key_A, Qt::ControlModifier);
+                getypt = QString::number(static_cast<qlonglong>(*v * *t));
+            }
+        }
         doelVanStap = focus;
         Typ(focus, getypt);
         return QStringLiteral("typ \"%1\" in %2").arg(getypt, focus->objectName());
@@ -144,7 +249,8 @@ QString TAap::Stap() {
         QTest::mouseMove(b, QPoint(Getal(qMax(1, b->width())), Getal(qMax(1, b->height()))));
         return QStringLiteral("beweeg over %1").arg(b->objectName());
     }
-    if (soort < 97) return Wedstrijd();
+    if (soort < 95) return Wedstrijd();
+    if (soort < 97) return Tafelkaart();
     if (soort == 97 && Getal(20) == 0) return Printen();
     wisselVanProgramma = true;
     AnderProgramma();
@@ -187,6 +293,7 @@ QString TAap::Sneltoets() {
     static const QStringList besturingen = [] {
         QStringList b = BesturingenMetSneltoets;
         b.removeAll(QStringLiteral("Image4"));
+        b << QStringLiteral("OefenDezeKnop"); // its key exists before its button does
         return b;
     }();
     const QString naam = besturingen[Getal(besturingen.size())];
@@ -234,8 +341,124 @@ QString TAap::SluitDialoog() {
                            : "sluiten");
 }
 
-QString TAap::Controleer() const {
+// The tafelkaart's button, and while it is open OEFEN DEZE or its close button, by mouse or key.
+QString TAap::Tafelkaart() {
+    QWidget* focus = QApplication::focusWidget();
+    if (!w.isActiveWindow() || !focus) return QStringLiteral("tafelkaart (niet mogelijk)");
+    const bool open = Kaart() && Kaart()->isVisible();
+    const QString naam = !open           ? QStringLiteral("TafelkaartKnop")
+                         : Getal(2) == 0 ? QStringLiteral("OefenDezeKnop")
+                                         : QStringLiteral("TafelkaartSluiten");
+    auto* knop = Zoek<QPushButton>(w, naam);
+    doelVanStap = nullptr;
+    if (Getal(2) == 0 || naam == QLatin1String("TafelkaartSluiten")) {
+        if (!knop->isVisible() || !knop->isEnabled())
+            return QStringLiteral("tafelkaart %1 (niet te klikken)").arg(naam);
+        QTest::mouseClick(knop, Qt::LeftButton);
+        return QStringLiteral("klik %1").arg(naam);
+    }
+    const QKeySequence toets = ::Sneltoets(naam);
+    QTest::keyClick(focus, toets[0].key(), toets[0].keyboardModifiers());
+    return QStringLiteral("sneltoets %1 in %2").arg(naam, focus->objectName());
+}
+
+// The map says what the model says: the cells shown, the session's facts of the set on screen
+// (or all of them), OEFEN DEZE enabled exactly while something is red, and a set from OEFEN DEZE
+// made of facts that were red.
+QString TAap::ControleerKaart(bool alles) {
     QStringList fouten;
+    // The rows as the last event left them: a new set leaves the one before; a set whose verdicts
+    // show has been checked, and its last check is these rows.
+    if (nieuweSet) kaartModel.Verlaat();
+    bool gecontroleerd = true;
+    for (int k = 1; k <= 10; ++k)
+        gecontroleerd = gecontroleerd && !oordelen[k - 1]->text().isEmpty();
+    if (gecontroleerd) {
+        // At the end of a competition the empty rows from row 10 upward were never reached.
+        int bereikt = 10;
+        if (uitslag->isVisible())
+            while (bereikt > 0 && velden[bereikt - 1]->text().isEmpty())
+                --bereikt;
+        kaartModel.huidig.clear();
+        for (int k = 1; k <= bereikt; ++k)
+            kaartModel.huidig.emplace_back(
+                TKaartModel::Sleutel(termen1[k - 1]->text(), termen2[k - 1]->text()),
+                oordelen[k - 1]->text() == QLatin1String("FOUT"));
+    }
+    const TSessieVerslag& sessie = w.Sessie();
+    const auto vergelijk = [&](TKaartModel::TSleutel s) {
+        const TKaartStaat verwacht = kaartModel.Staat(s);
+        if (sessie.Staat(s.second, s.first) != verwacht)
+            fouten << QStringLiteral("the record says %1 of %2 x %3, the model %4")
+                          .arg(int(sessie.Staat(s.second, s.first)))
+                          .arg(s.first)
+                          .arg(s.second)
+                          .arg(int(verwacht));
+    };
+    for (const auto& [sleutel, fout] : kaartModel.huidig)
+        vergelijk(sleutel);
+    const bool kaartOpen = Kaart() && kaart->isVisible();
+    // Gathering every fact takes time in a long walk: only where the map shows them.
+    std::map<TKaartModel::TSleutel, TKaartModel::TFeit> model;
+    if (alles || kaartOpen) model = kaartModel.Alle();
+    if (alles) {
+        for (const auto& [sleutel, feit] : model)
+            vergelijk(sleutel);
+        if (sessie.Feiten().size() != model.size())
+            fouten << QStringLiteral("the record holds %1 facts, the model %2")
+                          .arg(sessie.Feiten().size())
+                          .arg(model.size());
+    }
+
+    const bool wedstrijd = klokVenster->isVisible();
+    if (kaartKnop->isEnabled() == wedstrijd)
+        fouten << QStringLiteral("TAFELKAART %1 during %2")
+                      .arg(wedstrijd ? "enabled" : "disabled",
+                           wedstrijd ? "a competition" : "the drill");
+    if (kaartOpen) {
+        if (wedstrijd) fouten << "the map is open during a competition";
+        static const char* staten[] = {"nog niet gemaakt", "goed", "fout", "eerst fout, nu goed"};
+        for (QWidget* cel : kaart->findChildren<QWidget*>()) {
+            if (!cel->isVisibleTo(kaart) || !cel->objectName().startsWith(QLatin1String("Cel")))
+                continue;
+            const QStringList termen = cel->objectName().mid(3).split(QLatin1Char('x'));
+            const TKaartModel::TSleutel s{termen[0].toULongLong(), termen[1].toULongLong()};
+            const QString verwacht =
+                QStringLiteral("%1 maal %2 is %3: %4")
+                    .arg(s.first)
+                    .arg(s.second)
+                    .arg(s.first * s.second)
+                    .arg(QLatin1String(staten[int(TKaartModel::Staat(model, s))]));
+            if (cel->accessibleName() != verwacht)
+                fouten << QStringLiteral("cell %1 says \"%2\", the model \"%3\"")
+                              .arg(cel->objectName(), cel->accessibleName(), verwacht);
+        }
+        const bool rood = std::any_of(model.begin(), model.end(),
+                                      [](const auto& f) { return f.second.laatsteFout; });
+        if (Zoek(w, "OefenDezeKnop")->isEnabled() != rood)
+            fouten << QStringLiteral("OEFEN DEZE %1 with %2 red")
+                          .arg(rood ? "disabled" : "enabled", rood ? "facts" : "nothing");
+    }
+    if (oefenDezeGedrukt && nieuweSet) {
+        std::set<TKaartModel::TSleutel> gevraagd;
+        for (int k = 1; k <= 10; ++k) {
+            const auto s = TKaartModel::Sleutel(termen1[k - 1]->text(), termen2[k - 1]->text());
+            gevraagd.insert(s);
+            if (!rodeVoorStap.count(s))
+                fouten << QStringLiteral("OEFEN DEZE asks %1 x %2, which was not red")
+                              .arg(termen1[k - 1]->text(), termen2[k - 1]->text());
+        }
+        if (gevraagd.size() != std::min<std::size_t>(10, rodeVoorStap.size()))
+            fouten << QStringLiteral("OEFEN DEZE asks %1 facts of %2 red")
+                          .arg(gevraagd.size())
+                          .arg(rodeVoorStap.size());
+    }
+    return fouten.join("; ");
+}
+
+QString TAap::Controleer(bool alles) {
+    QStringList fouten;
+    if (const QString kaart = ControleerKaart(alles); !kaart.isEmpty()) fouten << kaart;
     // Each settings field holds a valid integer, except the one being typed in (which keeps
     // the window's focus while another program is active).
     for (const char* naam : {"MaxTerm1", "MaxTerm2", "TimerMinuten"}) {
@@ -260,7 +483,7 @@ QString TAap::Controleer() const {
     if (aangevinkt != 1) fouten << QStringLiteral("%1 sign boxes checked").arg(aangevinkt);
 
     const TReeksStand& s = w.ReeksStand();
-    const bool afgelopen = Zoek(w, "Panel3")->isVisible();
+    const bool afgelopen = uitslag->isVisible();
     if (!afgelopen) {
         if (s.MaxPunten() != 10 * s.ReeksNummer())
             fouten
@@ -278,7 +501,7 @@ QString TAap::Controleer() const {
 
     // The record of a competition is kept from START to RESET, and agrees with the results.
     const TWedstrijdVerslag& verslag = w.Verslag();
-    const bool telt = Zoek(w, "KlokVenster")->isVisible() && !afgelopen;
+    const bool telt = klokVenster->isVisible() && !afgelopen;
     if (verslag.Neemt() != telt)
         fouten << QStringLiteral("the record %1 while the competition %2")
                       .arg(verslag.Neemt() ? "records" : "does not record",
@@ -295,7 +518,7 @@ QString TAap::Controleer() const {
         if (!sindsControle)
             fouten << QStringLiteral("VOLGENDE OEFENING visible after a focus entry or a new set");
         for (int k = 1; k <= 10; ++k)
-            if (Tekst(w, Rij(k, "Kontrol")).isEmpty())
+            if (oordelen[k - 1]->text().isEmpty())
                 fouten << QStringLiteral("VOLGENDE OEFENING visible in an unchecked set");
     }
 
@@ -323,7 +546,7 @@ QString TAap::Controleer() const {
         fouten << QStringLiteral("the timer %1 while the countdown %2")
                       .arg(timer->isActive() ? "runs" : "stands",
                            w.Wedstrijd().Loopt() ? "runs" : "stands");
-    if (Zoek(w, "KlokVenster")->isVisible() && !afgelopen && !timer->isActive())
+    if (klokVenster->isVisible() && !afgelopen && !timer->isActive())
         fouten << QStringLiteral("the clock shows without a countdown");
     return fouten.join("; ");
 }
@@ -354,9 +577,13 @@ void TstAap::wandeling() {
         if (verloop.back().contains(QStringLiteral("dialoog gesloten"))) soorten["dialoog"]++;
         const bool uitslag = Zoek(*w, "Panel3")->isVisible();
         if (uitslag && !uitslagGetoond) soorten["uitslag"]++;
+        if (auto* kaart = w->findChild<QWidget*>(QStringLiteral("Tafelkaart"));
+            kaart && kaart->isVisible())
+            soorten["kaart open"]++;
         uitslagGetoond = uitslag;
         if (verloop.size() > 40) verloop.pop_front();
-        if (const QString fout = aap.Controleer(); !fout.isEmpty()) {
+        if (const QString fout = aap.Controleer(i % 1000 == 999 || i + 1 == stappen);
+            !fout.isEmpty()) {
             qWarning().noquote() << "seed" << zaad << "failed at step" << i << ":" << fout;
             qWarning().noquote() << "last events:\n  " +
                                         QStringList(verloop.begin(), verloop.end()).join("\n  ");

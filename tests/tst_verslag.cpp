@@ -13,8 +13,7 @@ namespace {
 // the others with VOLGENDE OEFENING. A set's checks are separated by "/", the last one counts.
 // A row is "MxT" and its answer: "+" right, "-" wrong, "." left empty (judged wrong).
 // The unreached rows of the last set follow from its last check's empty answers.
-TWedstrijdVerslag Speel(const QString& verloop) {
-    TWedstrijdVerslag v;
+void Speel(TSessieVerslag& sessie, TWedstrijdVerslag& v, const QString& verloop) {
     v.Begin();
     const QStringList sets = verloop.split(QLatin1Char('|'));
     for (qsizetype s = 0; s < sets.size(); ++s) {
@@ -29,14 +28,13 @@ TWedstrijdVerslag Speel(const QString& verloop) {
                                  antwoord == u'+' ? TOordeel::Goed : TOordeel::Fout});
                 antwoorden.push_back(antwoord == u'.' ? "" : "12");
             }
-            v.Controle(rijen);
+            sessie.Controle(rijen);
         }
         if (s + 1 < sets.size())
             v.Volgende();
         else
             v.Einde(OnbereikteRijen(antwoorden));
     }
-    return v;
 }
 
 // "7 x 8 = 56 #2": the fact as shown and how often it was missed.
@@ -107,7 +105,9 @@ void TstVerslag::nogOefenen() {
     QFETCH(QString, verloop);
     QFETCH(int, gemaakt);
     QFETCH(QStringList, feiten);
-    const TWedstrijdVerslag v = Speel(verloop);
+    TSessieVerslag sessie;
+    TWedstrijdVerslag v(sessie);
+    Speel(sessie, v, verloop);
     QCOMPARE(v.Gemaakt(), gemaakt);
     QCOMPARE(Feiten(v.NogOefenen()), feiten);
     QVERIFY(!v.Neemt());
@@ -117,8 +117,9 @@ void TstVerslag::nogOefenen() {
 void TstVerslag::alleenTijdensDeWedstrijd() {
     const std::vector<TGecontroleerdeRij> fout = {{"7", "8", TOordeel::Fout}};
     const std::vector<TGecontroleerdeRij> ander = {{"2", "9", TOordeel::Fout}};
-    TWedstrijdVerslag v;
-    v.Controle(fout); // the normal drill
+    TSessieVerslag s;
+    TWedstrijdVerslag v(s);
+    s.Controle(fout); // the normal drill
     v.Volgende();
     v.Einde(0);
     QCOMPARE(v.Gemaakt(), 0);
@@ -126,10 +127,10 @@ void TstVerslag::alleenTijdensDeWedstrijd() {
 
     v.Begin();
     QVERIFY(v.Neemt());
-    v.Controle(fout);
+    s.Controle(fout);
     v.Einde(0);
     QCOMPARE(Feiten(v.NogOefenen()), QStringList{"7 x 8 = 56 #1"});
-    v.Controle(ander); // after the end nothing more is taken
+    s.Controle(ander); // after the end nothing more is taken
     v.Volgende();
     v.Einde(0);
     QCOMPARE(Feiten(v.NogOefenen()), QStringList{"7 x 8 = 56 #1"});
@@ -142,12 +143,12 @@ void TstVerslag::alleenTijdensDeWedstrijd() {
 
     // RESET during the countdown forgets the checked set too; a new start begins empty.
     v.Begin();
-    v.Controle(fout);
+    s.Controle(fout);
     v.Volgende();
-    v.Controle(fout);
+    s.Controle(fout);
     v.Vergeet();
     v.Begin();
-    v.Controle(ander);
+    s.Controle(ander);
     v.Einde(0);
     QCOMPARE(Feiten(v.NogOefenen()), QStringList{"2 x 9 = 18 #1"});
     QCOMPARE(v.Gemaakt(), 1);

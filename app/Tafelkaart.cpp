@@ -1,0 +1,313 @@
+#include "Tafelkaart.h"
+
+#include "Getaltekst.h"
+#include "Toegankelijkheid.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace {
+
+const QString MsSansSerif = QStringLiteral("MS Sans Serif");
+
+// The grid's room on the panel, the column of table numbers and the row of multipliers.
+constexpr QRect rooster{12, 12, 594, 270};
+constexpr int kopBreedte = 36, kopHoogte = 22;
+constexpr int celBreedte = 54, celHoogte = 24;
+// The legend, the title and the buttons on the right.
+constexpr int rechts = 624, rechtsBreedte = 200;
+
+struct TKleuren {
+    QColor achtergrond, voorgrond, teken;
+};
+
+TKleuren KleurenVan(TKaartStaat staat) {
+    switch (staat) {
+    case TKaartStaat::Goed:
+        return {Kleur::Groen, Kleur::Wit, Kleur::Wit};
+    case TKaartStaat::Fout:
+        return {Kleur::Rood, Kleur::Wit, Kleur::Wit};
+    case TKaartStaat::EerstFoutNuGoed:
+        return {Kleur::Amber, Kleur::Zwart, Kleur::Zwart};
+    case TKaartStaat::NietGemaakt:
+        break;
+    }
+    return {Kleur::Zilver, Kleur::Zwart, Kleur::Grijs};
+}
+
+// Each state has a mark of its own, so that no one needs the colours to tell them apart: a dash,
+// a check mark, a cross, and an arrow up for a fact that was wrong and is right now.
+void TekenMerk(QPainter& p, const QRectF& r, TKaartStaat staat, const QColor& kleur) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(kleur, std::max(2.0, r.width() / 6), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    const auto punt = [&r](double x, double y) {
+        return QPointF(r.left() + x * r.width(), r.top() + y * r.height());
+    };
+    QPainterPath pad;
+    switch (staat) {
+    case TKaartStaat::NietGemaakt:
+        pad.moveTo(punt(0.2, 0.5));
+        pad.lineTo(punt(0.8, 0.5));
+        break;
+    case TKaartStaat::Goed:
+        pad.moveTo(punt(0.05, 0.55));
+        pad.lineTo(punt(0.38, 0.88));
+        pad.lineTo(punt(0.95, 0.12));
+        break;
+    case TKaartStaat::Fout:
+        pad.moveTo(punt(0.1, 0.1));
+        pad.lineTo(punt(0.9, 0.9));
+        pad.moveTo(punt(0.9, 0.1));
+        pad.lineTo(punt(0.1, 0.9));
+        break;
+    case TKaartStaat::EerstFoutNuGoed:
+        pad.moveTo(punt(0.5, 0.95));
+        pad.lineTo(punt(0.5, 0.08));
+        pad.moveTo(punt(0.12, 0.45));
+        pad.lineTo(punt(0.5, 0.08));
+        pad.lineTo(punt(0.88, 0.45));
+        break;
+    }
+    p.drawPath(pad);
+    p.restore();
+}
+
+QString Product(std::uint64_t tafel, std::uint64_t vermenigvuldiger) {
+    // Beyond the grid terms can be large: extended precision holds any product of two terms the
+    // window shows exactly.
+    return QString::fromStdString(
+        SchrijfReeel(static_cast<long double>(tafel) * static_cast<long double>(vermenigvuldiger)));
+}
+
+QString FeitNaam(std::uint64_t tafel, std::uint64_t vermenigvuldiger) {
+    return QStringLiteral("%1 maal %2 is %3")
+        .arg(vermenigvuldiger)
+        .arg(tafel)
+        .arg(Product(tafel, vermenigvuldiger));
+}
+
+QLabel* Tekst(QWidget* ouder, const QString& naam, QRect plaats, const QString& tekst, int pixels,
+              Qt::Alignment uitlijning) {
+    QLabel* l = MaakLabel(ouder, naam, plaats, tekst, uitlijning);
+    l->setFont(Lettertype(MsSansSerif, pixels, Vet));
+    ZetTekstKleur(l, Kleur::Wit);
+    return l;
+}
+
+} // namespace
+
+TKaartCel::TKaartCel(QWidget* ouder) : QWidget(ouder) {}
+
+void TKaartCel::Zet(std::uint64_t tafel, std::uint64_t vermenigvuldiger, TKaartStaat nieuw) {
+    // Most cells are as they were when the map opens again: they cost nothing then.
+    if (!product.isEmpty() && tafel == tafel_ && vermenigvuldiger == vermenigvuldiger_ &&
+        nieuw == staat)
+        return;
+    tafel_ = tafel;
+    vermenigvuldiger_ = vermenigvuldiger;
+    product = Product(tafel, vermenigvuldiger);
+    staat = nieuw;
+    setAccessibleName(FeitNaam(tafel, vermenigvuldiger) + QStringLiteral(": ") +
+                      TTafelkaart::StaatTekst(staat));
+    update();
+}
+
+void TKaartCel::ZetVoorbeeld(TKaartStaat nieuw) {
+    staat = nieuw;
+    product.clear();
+    update();
+}
+
+void TKaartCel::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const TKleuren kleuren = KleurenVan(staat);
+    // A one-pixel seam of the panel's colour all round draws the grid's lines.
+    const QRect r = rect().adjusted(1, 1, -1, -1);
+    p.fillRect(r, kleuren.achtergrond);
+    const int merk = std::clamp(r.height() - 8, 6, 12);
+    if (product.isEmpty()) {
+        TekenMerk(p, QRectF(r.center().x() - merk / 2.0, r.center().y() - merk / 2.0, merk, merk),
+                  staat, kleuren.teken);
+        return;
+    }
+    TekenMerk(p, QRectF(r.right() - 3 - merk, r.center().y() - merk / 2.0 + 0.5, merk, merk), staat,
+              kleuren.teken);
+    p.setFont(font());
+    p.setPen(kleuren.voorgrond);
+    p.drawText(r.adjusted(2, 0, -(merk + 5), 0), Qt::AlignCenter, product);
+}
+
+TTafelkaart::TTafelkaart(QWidget* ouder)
+    : TPaneel(ouder, QStringLiteral("Tafelkaart"), {24, 136, 841, 313}, Kleur::Bureaublad, false,
+              TPaneel::Bevel::Verlaagd, 3, 3) {
+    hide();
+    Hoek = Tekst(this, QStringLiteral("TafelkaartHoek"),
+                 {rooster.left(), rooster.top(), kopBreedte, kopHoogte}, QStringLiteral("×"), 16,
+                 Qt::AlignCenter);
+    Sier(*Hoek);
+    for (int i = 0; i <= grootste; ++i) {
+        tafelKoppen[i] = Tekst(this, QStringLiteral("Tafel%1Kop").arg(i), {}, QString::number(i),
+                               16, Qt::AlignRight | Qt::AlignVCenter);
+        vermenigvuldigerKoppen[i] = Tekst(this, QStringLiteral("Vermenigvuldiger%1Kop").arg(i), {},
+                                          QString::number(i), 16, Qt::AlignCenter);
+        Sier(*tafelKoppen[i]);
+        Sier(*vermenigvuldigerKoppen[i]);
+        ZetTekstKleur(tafelKoppen[i], Kleur::Geel);
+        ZetTekstKleur(vermenigvuldigerKoppen[i], Kleur::Geel);
+    }
+    for (int t = 0; t <= grootste; ++t)
+        for (int v = 0; v <= grootste; ++v) {
+            auto* cel = new TKaartCel(this);
+            cel->setObjectName(QStringLiteral("Cel%1x%2").arg(v).arg(t));
+            cel->hide();
+            cellen[t][v] = cel;
+        }
+    Buiten =
+        Tekst(this, QStringLiteral("BuitenDeKaart"), {rooster.left(), 286, rooster.width(), 20},
+              QString(), 16, Qt::AlignLeft | Qt::AlignVCenter);
+
+    Titel = Tekst(this, QStringLiteral("TafelkaartTitel"), {rechts, 10, rechtsBreedte, 30},
+                  QStringLiteral("Tafelkaart"), 24, Qt::AlignLeft | Qt::AlignVCenter);
+    Uitleg = Tekst(this, QStringLiteral("TafelkaartUitleg"), {rechts, 44, rechtsBreedte, 34},
+                   QStringLiteral("rijen: tafels\nkolommen: vermenigvuldigers"), 13,
+                   Qt::AlignLeft | Qt::AlignTop);
+    const TKaartStaat staten[] = {TKaartStaat::NietGemaakt, TKaartStaat::Goed, TKaartStaat::Fout,
+                                  TKaartStaat::EerstFoutNuGoed};
+    for (int i = 0; i < 4; ++i) {
+        const int boven = 88 + 28 * i;
+        auto* voorbeeld = new TKaartCel(this);
+        voorbeeld->setObjectName(QStringLiteral("Legende%1Voorbeeld").arg(i + 1));
+        voorbeeld->setGeometry(rechts, boven, 40, 24);
+        voorbeeld->ZetVoorbeeld(staten[i]);
+        Sier(*voorbeeld);
+        legendeTeksten[i] = Tekst(this, QStringLiteral("Legende%1").arg(i + 1),
+                                  {rechts + 48, boven, rechtsBreedte - 48, 24},
+                                  StaatTekst(staten[i]), 13, Qt::AlignLeft | Qt::AlignVCenter);
+    }
+
+    OefenDezeKnop = MaakKnop(this, QStringLiteral("OefenDezeKnop"),
+                             {rechts, 204, rechtsBreedte, 32}, QStringLiteral("OEFEN DEZE"));
+    OefenDezeKnop->setFont(Lettertype(MsSansSerif, 16, Vet));
+    ZetTekstKleur(OefenDezeKnop, Kleur::Kastanje);
+    SluitKnop = MaakKnop(this, QStringLiteral("TafelkaartSluiten"),
+                         {rechts, 246, rechtsBreedte, 28}, QStringLiteral("SLUITEN"));
+    SluitKnop->setFont(Lettertype(MsSansSerif, 13, Vet));
+    ZetTekstKleur(SluitKnop, Kleur::Marine);
+    setCursor(Qt::ArrowCursor);
+}
+
+QString TTafelkaart::StaatTekst(TKaartStaat staat) {
+    switch (staat) {
+    case TKaartStaat::Goed:
+        return QStringLiteral("goed");
+    case TKaartStaat::Fout:
+        return QStringLiteral("fout");
+    case TKaartStaat::EerstFoutNuGoed:
+        return QStringLiteral("eerst fout, nu goed");
+    case TKaartStaat::NietGemaakt:
+        break;
+    }
+    return QStringLiteral("nog niet gemaakt");
+}
+
+void TTafelkaart::Schik(const TKaartVorm& vorm) {
+    const int eersteTafel = vorm.NulTafel ? 0 : 1;
+    const int eersteVermenigvuldiger = vorm.NulVermenigvuldiger ? 0 : 1;
+    const int laatsteTafel = static_cast<int>(vorm.HoogsteTafel);
+    const int laatsteVermenigvuldiger = static_cast<int>(vorm.HoogsteVermenigvuldiger);
+    const int rijen = laatsteTafel - eersteTafel + 1;
+    const int kolommen = laatsteVermenigvuldiger - eersteVermenigvuldiger + 1;
+    const int b = std::min(celBreedte, (rooster.width() - kopBreedte) / kolommen);
+    const int h = std::min(celHoogte, (rooster.height() - kopHoogte) / rijen);
+    // Smaller type once the cells shrink, so that a product and its mark still fit.
+    const QFont letter = Lettertype(MsSansSerif, b >= 50 && h >= 20 ? 16 : 13, Vet);
+
+    for (int i = 0; i <= grootste; ++i) {
+        const bool tafel = i >= eersteTafel && i <= laatsteTafel;
+        const bool vermenigvuldiger = i >= eersteVermenigvuldiger && i <= laatsteVermenigvuldiger;
+        tafelKoppen[i]->setVisible(tafel);
+        vermenigvuldigerKoppen[i]->setVisible(vermenigvuldiger);
+        if (tafel) {
+            tafelKoppen[i]->setGeometry(rooster.left(),
+                                        rooster.top() + kopHoogte + (i - eersteTafel) * h,
+                                        kopBreedte - 6, h);
+            tafelKoppen[i]->setFont(letter);
+        }
+        if (vermenigvuldiger) {
+            vermenigvuldigerKoppen[i]->setGeometry(rooster.left() + kopBreedte +
+                                                       (i - eersteVermenigvuldiger) * b,
+                                                   rooster.top(), b, kopHoogte);
+            vermenigvuldigerKoppen[i]->setFont(letter);
+        }
+    }
+    for (int t = 0; t <= grootste; ++t)
+        for (int v = 0; v <= grootste; ++v) {
+            TKaartCel* cel = cellen[t][v];
+            const bool erop = t >= eersteTafel && t <= laatsteTafel &&
+                              v >= eersteVermenigvuldiger && v <= laatsteVermenigvuldiger;
+            if (erop) {
+                cel->setGeometry(rooster.left() + kopBreedte + (v - eersteVermenigvuldiger) * b,
+                                 rooster.top() + kopHoogte + (t - eersteTafel) * h, b, h);
+                cel->setFont(letter);
+            }
+            cel->setVisible(erop);
+        }
+}
+
+void TTafelkaart::Toon(const TSessieVerslag& sessie) {
+    const TKaartVorm vorm = sessie.Vorm();
+    const bool zelfdeVorm = ooitGeschikt && vorm.HoogsteTafel == geschikt.HoogsteTafel &&
+                            vorm.HoogsteVermenigvuldiger == geschikt.HoogsteVermenigvuldiger &&
+                            vorm.NulTafel == geschikt.NulTafel &&
+                            vorm.NulVermenigvuldiger == geschikt.NulVermenigvuldiger;
+    if (!zelfdeVorm) Schik(vorm);
+    geschikt = vorm;
+    ooitGeschikt = true;
+
+    for (std::uint64_t t = vorm.NulTafel ? 0 : 1; t <= vorm.HoogsteTafel; ++t)
+        for (std::uint64_t v = vorm.NulVermenigvuldiger ? 0 : 1; v <= vorm.HoogsteVermenigvuldiger;
+             ++v)
+            cellen[t][v]->Zet(t, v, sessie.Staat(t, v));
+
+    const bool buiten = vorm.BuitenGoed > 0 || vorm.BuitenFout > 0;
+    const QString buitenTekst = buiten ? QStringLiteral("Buiten de kaart: %1 goed, %2 fout")
+                                             .arg(vorm.BuitenGoed)
+                                             .arg(vorm.BuitenFout)
+                                       : QString();
+    if (Buiten->text() != buitenTekst) Buiten->setText(buitenTekst);
+    Buiten->setVisible(buiten);
+
+    // Read as one text when the focus comes to it: the facts to practise first.
+    const std::vector<TKaartFeit> fout = sessie.Fout();
+    OefenDezeKnop->setEnabled(!fout.empty());
+    QStringList foutNamen, verbeterdNamen;
+    int goed = 0;
+    for (const TKaartFeit& f : fout)
+        foutNamen << FeitNaam(f.Tafel, f.Vermenigvuldiger);
+    for (const TKaartFeit& f : sessie.Feiten()) {
+        if (f.Staat == TKaartStaat::EerstFoutNuGoed)
+            verbeterdNamen << FeitNaam(f.Tafel, f.Vermenigvuldiger);
+        if (f.Staat == TKaartStaat::Goed) ++goed;
+    }
+    QStringList zinnen;
+    if (!foutNamen.isEmpty())
+        zinnen << QStringLiteral("Fout: ") + foutNamen.join(QStringLiteral(", "));
+    if (!verbeterdNamen.isEmpty())
+        zinnen << QStringLiteral("Eerst fout, nu goed: ") +
+                      verbeterdNamen.join(QStringLiteral(", "));
+    if (goed > 0)
+        zinnen << QStringLiteral("Goed: %1")
+                      .arg(goed == 1 ? QStringLiteral("1 feit")
+                                     : QStringLiteral("%1 feiten").arg(goed));
+    if (buiten) zinnen << buitenTekst;
+    const QString naam = zinnen.isEmpty()
+                             ? QStringLiteral("Tafelkaart: nog niets gecontroleerd")
+                             : QStringLiteral("Tafelkaart. ") + zinnen.join(QStringLiteral(". "));
+    if (accessibleName() != naam) setAccessibleName(naam);
+}

@@ -1,0 +1,169 @@
+#include "SessieVerslag.h"
+
+#include <algorithm>
+#include <limits>
+
+std::optional<std::uint64_t> AbsoluteTerm(std::string_view term) {
+    if (!term.empty() && (term.front() == '+' || term.front() == '-')) term.remove_prefix(1);
+    if (term.empty()) return std::nullopt;
+    std::uint64_t waarde = 0;
+    for (const char c : term) {
+        if (c < '0' || c > '9') return std::nullopt;
+        const auto cijfer = static_cast<std::uint64_t>(c - '0');
+        if (waarde > (std::numeric_limits<std::uint64_t>::max() - cijfer) / 10) return std::nullopt;
+        waarde = waarde * 10 + cijfer;
+    }
+    return waarde;
+}
+
+void TSessieVerslag::Controle(std::span<const TGecontroleerdeRij> rijen) {
+    TVerslagSet set{{rijen.begin(), rijen.end()}, rijen.size()};
+    if (huidigGecontroleerd) {
+        sets.back() = std::move(set);
+        Herstel();
+    } else {
+        sets.push_back(std::move(set));
+    }
+    huidigGecontroleerd = true;
+    aangeraakt = Tel(alle, sets.back());
+}
+
+void TSessieVerslag::NeemMatenOver(TStanden& naar, const TStanden& van) {
+    naar.gemisteRijen = van.gemisteRijen;
+    naar.hoogsteTafel = van.hoogsteTafel;
+    naar.hoogsteVermenigvuldiger = van.hoogsteVermenigvuldiger;
+    naar.nulTafel = van.nulTafel;
+    naar.nulVermenigvuldiger = van.nulVermenigvuldiger;
+}
+
+void TSessieVerslag::Herstel() {
+    for (const TSleutel& sleutel : aangeraakt) {
+        if (const auto it = gesloten.feiten.find(sleutel); it != gesloten.feiten.end())
+            alle.feiten[sleutel] = it->second;
+        else
+            alle.feiten.erase(sleutel);
+    }
+    aangeraakt.clear();
+    NeemMatenOver(alle, gesloten);
+}
+
+void TSessieVerslag::NieuweSet() {
+    if (!huidigGecontroleerd) return;
+    huidigGecontroleerd = false;
+    for (const TSleutel& sleutel : aangeraakt)
+        gesloten.feiten[sleutel] = alle.feiten.at(sleutel);
+    aangeraakt.clear();
+    NeemMatenOver(gesloten, alle);
+}
+
+void TSessieVerslag::Einde(std::size_t onbereikt) {
+    if (!huidigGecontroleerd) return;
+    TVerslagSet& set = sets.back();
+    set.Bereikt = set.Rijen.size() - std::min(onbereikt, set.Rijen.size());
+    Herstel();
+    aangeraakt = Tel(alle, set);
+    NieuweSet();
+}
+
+std::vector<TSessieVerslag::TSleutel> TSessieVerslag::Tel(TStanden& standen,
+                                                          const TVerslagSet& set) {
+    // A fact may stand in several rows of one set: the set found it wrong when any of them was.
+    struct TInSet {
+        bool fout = false;
+        std::size_t laatsteRij = 0;
+    };
+    std::map<TSleutel, TInSet> inSet;
+    for (std::size_t i = 0; i < set.Bereikt && i < set.Rijen.size(); ++i) {
+        const TGecontroleerdeRij& rij = set.Rijen[i];
+        const auto v = AbsoluteTerm(rij.Vermenigvuldiger), t = AbsoluteTerm(rij.Tafel);
+        if (!v || !t) continue; // the window only shows integers; anything else has no place
+        const TSleutel sleutel{*t, *v};
+        TInSet& s = inSet[sleutel];
+        s.laatsteRij = i;
+        standen.hoogsteTafel = std::max(standen.hoogsteTafel, *t);
+        standen.hoogsteVermenigvuldiger = std::max(standen.hoogsteVermenigvuldiger, *v);
+        standen.nulTafel = standen.nulTafel || *t == 0;
+        standen.nulVermenigvuldiger = standen.nulVermenigvuldiger || *v == 0;
+        TStand& stand = standen.feiten[sleutel];
+        if (rij.Oordeel == TOordeel::Fout) {
+            s.fout = true;
+            if (!stand.ooitFout) stand.eersteFout = standen.gemisteRijen;
+            stand.ooitFout = true;
+            if (stand.gemist < std::numeric_limits<std::int32_t>::max()) ++stand.gemist;
+            ++standen.gemisteRijen;
+        }
+    }
+    std::vector<TSleutel> sleutels;
+    sleutels.reserve(inSet.size());
+    for (const auto& [sleutel, s] : inSet) {
+        TStand& stand = standen.feiten[sleutel];
+        stand.laatsteFout = s.fout;
+        stand.vermenigvuldiger = set.Rijen[s.laatsteRij].Vermenigvuldiger;
+        stand.tafel = set.Rijen[s.laatsteRij].Tafel;
+        sleutels.push_back(sleutel);
+    }
+    return sleutels;
+}
+
+TKaartFeit TSessieVerslag::Feit(const TSleutel& sleutel, const TStand& stand) {
+    const TKaartStaat staat = stand.laatsteFout ? TKaartStaat::Fout
+                              : stand.ooitFout  ? TKaartStaat::EerstFoutNuGoed
+                                                : TKaartStaat::Goed;
+    return {sleutel.first, sleutel.second,         staat,
+            stand.gemist,  stand.vermenigvuldiger, stand.tafel};
+}
+
+TKaartStaat TSessieVerslag::Staat(std::uint64_t tafel, std::uint64_t vermenigvuldiger) const {
+    const auto it = alle.feiten.find({tafel, vermenigvuldiger});
+    return it == alle.feiten.end() ? TKaartStaat::NietGemaakt : Feit(it->first, it->second).Staat;
+}
+
+std::vector<TKaartFeit> TSessieVerslag::Feiten() const {
+    std::vector<TKaartFeit> feiten;
+    feiten.reserve(alle.feiten.size());
+    for (const auto& [sleutel, stand] : alle.feiten)
+        feiten.push_back(Feit(sleutel, stand));
+    return feiten;
+}
+
+std::vector<TKaartFeit> TSessieVerslag::Fout() const {
+    std::vector<std::pair<std::uint64_t, TKaartFeit>> fout;
+    for (const auto& [sleutel, stand] : alle.feiten)
+        if (stand.laatsteFout) fout.emplace_back(stand.eersteFout, Feit(sleutel, stand));
+    std::sort(fout.begin(), fout.end(), [](const auto& a, const auto& b) {
+        return a.second.Gemist != b.second.Gemist ? a.second.Gemist > b.second.Gemist
+                                                  : a.first < b.first;
+    });
+    std::vector<TKaartFeit> feiten;
+    feiten.reserve(fout.size());
+    for (auto& [eerste, feit] : fout)
+        feiten.push_back(std::move(feit));
+    return feiten;
+}
+
+TKaartVorm TSessieVerslag::Vorm() const {
+    constexpr std::uint64_t gewoon = 10, breedst = 12;
+    TKaartVorm vorm;
+    vorm.HoogsteTafel = std::clamp(alle.hoogsteTafel, gewoon, breedst);
+    vorm.HoogsteVermenigvuldiger = std::clamp(alle.hoogsteVermenigvuldiger, gewoon, breedst);
+    vorm.NulTafel = alle.nulTafel;
+    vorm.NulVermenigvuldiger = alle.nulVermenigvuldiger;
+    for (const auto& [sleutel, stand] : alle.feiten) {
+        if (sleutel.first <= vorm.HoogsteTafel && sleutel.second <= vorm.HoogsteVermenigvuldiger)
+            continue;
+        ++(stand.laatsteFout ? vorm.BuitenFout : vorm.BuitenGoed);
+    }
+    return vorm;
+}
+
+std::vector<TOefening> TSessieVerslag::FoutOefeningen(std::size_t aantal) const {
+    const std::vector<TKaartFeit> fout = Fout();
+    std::vector<TOefening> set;
+    if (fout.empty()) return set;
+    set.reserve(aantal);
+    for (std::size_t i = 0; i < aantal; ++i) {
+        const TKaartFeit& f = fout[i % fout.size()];
+        set.push_back({f.LaatsteVermenigvuldiger, f.LaatsteTafel});
+    }
+    return set;
+}

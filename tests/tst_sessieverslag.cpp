@@ -1,0 +1,311 @@
+// The record of the session without its window: what the tafelkaart shows of each fact, how the
+// map is laid out, the set of missed facts to practise, and the competition's record reading the
+// same sets.
+#include "SessieVerslag.h"
+#include "Verslag.h"
+
+#include <QTest>
+
+namespace {
+
+// A session written as text. Sets are separated by "|"; a set's checks by "/", the last one
+// counts. A row is "MxT" and its verdict: "+" right, "-" wrong. A set ending in "#n" is the last
+// set of a competition whose time ran out with its last n rows unreached. Every set is left, unless
+// `laatsteOpScherm` keeps the last one on screen.
+void Speel(TSessieVerslag& sessie, const QString& verloop, bool laatsteOpScherm = false) {
+    const QStringList sets = verloop.split(QLatin1Char('|'), Qt::SkipEmptyParts);
+    for (const QString& set : sets) {
+        QString controles = set;
+        int onbereikt = -1;
+        if (const auto hek = set.indexOf(QLatin1Char('#')); hek >= 0) {
+            onbereikt = set.mid(hek + 1).trimmed().toInt();
+            controles = set.left(hek);
+        }
+        for (const QString& controle : controles.split(QLatin1Char('/'))) {
+            std::vector<TGecontroleerdeRij> rijen;
+            for (const QString& rij : controle.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+                const QStringList termen = rij.chopped(1).split(QLatin1Char('x'));
+                rijen.push_back({termen[0].toStdString(), termen[1].toStdString(),
+                                 rij.back() == u'+' ? TOordeel::Goed : TOordeel::Fout});
+            }
+            sessie.Controle(rijen);
+        }
+        if (onbereikt >= 0)
+            sessie.Einde(static_cast<std::size_t>(onbereikt));
+        else if (!laatsteOpScherm || &set != &sets.back())
+            sessie.NieuweSet();
+    }
+}
+
+QString Staat(TKaartStaat s) {
+    switch (s) {
+    case TKaartStaat::NietGemaakt:
+        return QStringLiteral("nog niet gemaakt");
+    case TKaartStaat::Goed:
+        return QStringLiteral("goed");
+    case TKaartStaat::Fout:
+        return QStringLiteral("fout");
+    case TKaartStaat::EerstFoutNuGoed:
+        return QStringLiteral("eerst fout, nu goed");
+    }
+    return {};
+}
+
+// "7x8 fout": the cell of multiplier 7 in the row of table 8, and its state.
+QStringList Kaart(const TSessieVerslag& s) {
+    QStringList uit;
+    for (const TKaartFeit& f : s.Feiten()) {
+        uit << QStringLiteral("%1x%2 %3").arg(f.Vermenigvuldiger).arg(f.Tafel).arg(Staat(f.Staat));
+        if (s.Staat(f.Tafel, f.Vermenigvuldiger) != f.Staat) uit << "the cell disagrees";
+    }
+    return uit;
+}
+
+// "-7 x 8 #2": a missed fact with its terms as last shown and how often it was missed.
+QStringList Oefenen(const TSessieVerslag& s) {
+    QStringList uit;
+    for (const TKaartFeit& f : s.Fout())
+        uit << QStringLiteral("%1 x %2 #%3")
+                   .arg(QString::fromStdString(f.LaatsteVermenigvuldiger),
+                        QString::fromStdString(f.LaatsteTafel))
+                   .arg(f.Gemist);
+    return uit;
+}
+
+// "tafels 1-10, vermenigvuldigers 0-12, buiten 3 goed 1 fout".
+QString Vorm(const TKaartVorm& v) {
+    return QStringLiteral("tafels %1-%2, vermenigvuldigers %3-%4, buiten %5 goed %6 fout")
+        .arg(v.NulTafel ? 0 : 1)
+        .arg(v.HoogsteTafel)
+        .arg(v.NulVermenigvuldiger ? 0 : 1)
+        .arg(v.HoogsteVermenigvuldiger)
+        .arg(v.BuitenGoed)
+        .arg(v.BuitenFout);
+}
+
+const QString gewoneVorm =
+    QStringLiteral("tafels 1-10, vermenigvuldigers 1-10, buiten 0 goed 0 fout");
+
+} // namespace
+
+class TstSessieVerslag : public QObject {
+    Q_OBJECT
+private slots:
+    void kaart_data();
+    void kaart();
+    void nietsGecontroleerd();
+    void oefenDeze_data();
+    void oefenDeze();
+    void wedstrijdLeestDezelfdeSets();
+    void termen_data();
+    void termen();
+};
+
+void TstSessieVerslag::kaart_data() {
+    QTest::addColumn<QString>("verloop");
+    QTest::addColumn<QStringList>("kaart");
+    QTest::addColumn<QStringList>("oefenen");
+    QTest::addColumn<QString>("vorm");
+
+    QTest::newRow("all right") << "2x3+ 4x5+ | 6x7+"
+                               << QStringList{"2x3 goed", "4x5 goed", "6x7 goed"} << QStringList{}
+                               << gewoneVorm;
+    QTest::newRow("a set checked twice: the second check replaces the first")
+        << "7x8- 3x4- 6x6+/7x8+ 3x4- 9x9+" << QStringList{"3x4 fout", "7x8 goed", "9x9 goed"}
+        << QStringList{"3 x 4 #1"} << gewoneVorm;
+    QTest::newRow("right first, wrong in the last check of the set")
+        << "7x8+/7x8-" << QStringList{"7x8 fout"} << QStringList{"7 x 8 #1"} << gewoneVorm;
+    QTest::newRow("a fact in two rows of one set: one wrong row makes it wrong")
+        << "7x8+ 2x2+ 7x8-" << QStringList{"2x2 goed", "7x8 fout"} << QStringList{"7 x 8 #1"}
+        << gewoneVorm;
+    QTest::newRow("a fact in two rows, the wrong one first")
+        << "7x8- 7x8+" << QStringList{"7x8 fout"} << QStringList{"7 x 8 #1"} << gewoneVorm;
+    QTest::newRow("a fact in two rows, then right in both in a later set")
+        << "7x8- 7x8- | 7x8+ 7x8+" << QStringList{"7x8 eerst fout, nu goed"} << QStringList{}
+        << gewoneVorm;
+    QTest::newRow("wrong, right, wrong again")
+        << "7x8- | 7x8+ | 7x8-" << QStringList{"7x8 fout"} << QStringList{"7 x 8 #2"} << gewoneVorm;
+    QTest::newRow("twins are two cells") << "7x8- 8x7+" << QStringList{"8x7 goed", "7x8 fout"}
+                                         << QStringList{"7 x 8 #1"} << gewoneVorm;
+    QTest::newRow("signs: one fact by absolute value, a sign error is an error of it")
+        << "-7x8- 7x-8+ | -7x-8-" << QStringList{"7x8 fout"} << QStringList{"-7 x -8 #2"}
+        << gewoneVorm;
+    QTest::newRow("a sign error made good")
+        << "-3x4- | 3x-4+" << QStringList{"3x4 eerst fout, nu goed"} << QStringList{} << gewoneVorm;
+    QTest::newRow("terms as last shown, from the last row that met the fact")
+        << "-6x7- 6x-7- | 6x7- -6x-7-" << QStringList{"6x7 fout"} << QStringList{"-6 x -7 #4"}
+        << gewoneVorm;
+    QTest::newRow("classic order's 0: a 0 column")
+        << "0x7+ 1x7- 2x7+" << QStringList{"0x7 goed", "1x7 fout", "2x7 goed"}
+        << QStringList{"1 x 7 #1"} << "tafels 1-10, vermenigvuldigers 0-10, buiten 0 goed 0 fout";
+    QTest::newRow("classic order's table as typed, plus sign included")
+        << "0x+7- 1x+7+" << QStringList{"0x7 fout", "1x7 goed"} << QStringList{"0 x +7 #1"}
+        << "tafels 1-10, vermenigvuldigers 0-10, buiten 0 goed 0 fout";
+    QTest::newRow("table 0: a 0 row")
+        << "5x0+" << QStringList{"5x0 goed"} << QStringList{}
+        << "tafels 0-10, vermenigvuldigers 1-10, buiten 0 goed 0 fout";
+    QTest::newRow("an 11 widens to 11")
+        << "11x3+" << QStringList{"11x3 goed"} << QStringList{}
+        << "tafels 1-10, vermenigvuldigers 1-11, buiten 0 goed 0 fout";
+    QTest::newRow("terms beyond 12: widened to 12, the rest counted beyond")
+        << "12x3+ 13x4- 15x20+ 3x13- | 3x13+"
+        << QStringList{"12x3 goed", "13x4 fout", "3x13 eerst fout, nu goed", "15x20 goed"}
+        << QStringList{"13 x 4 #1"} << "tafels 1-12, vermenigvuldigers 1-12, buiten 2 goed 1 fout";
+    QTest::newRow("large terms") << "999999x-999999- 2147483648x7+"
+                                 << QStringList{"2147483648x7 goed", "999999x999999 fout"}
+                                 << QStringList{"999999 x -999999 #1"}
+                                 << "tafels 1-12, vermenigvuldigers 1-12, buiten 1 goed 1 fout";
+    QTest::newRow("most missed first, ties in the order first missed")
+        << "9x9- 5x6- 2x2+ | 5x6- 4x4- | 4x4- 9x9+ | 3x3-"
+        << QStringList{"2x2 goed", "3x3 fout", "4x4 fout", "5x6 fout", "9x9 eerst fout, nu goed"}
+        << QStringList{"5 x 6 #2", "4 x 4 #2", "3 x 3 #1"} << gewoneVorm;
+    QTest::newRow("a competition's last set: unreached rows count for nothing")
+        << "2x2+ | 7x8- 6x6+ 9x9- 3x3- #2" << QStringList{"2x2 goed", "6x6 goed", "7x8 fout"}
+        << QStringList{"7 x 8 #1"} << gewoneVorm;
+    QTest::newRow("a competition's sets, then the drill goes on")
+        << "7x8- | 7x8- 9x9- #1 | 7x8+" << QStringList{"7x8 eerst fout, nu goed"} << QStringList{}
+        << gewoneVorm;
+    QTest::newRow("an empty check") << "/" << QStringList{} << QStringList{} << gewoneVorm;
+}
+
+void TstSessieVerslag::kaart() {
+    QFETCH(QString, verloop);
+    QFETCH(QStringList, kaart);
+    QFETCH(QStringList, oefenen);
+    QFETCH(QString, vorm);
+    TSessieVerslag sessie;
+    Speel(sessie, verloop);
+    QCOMPARE(Kaart(sessie), kaart);
+    QCOMPARE(Oefenen(sessie), oefenen);
+    QCOMPARE(Vorm(sessie.Vorm()), vorm);
+
+    // The set on screen counts as soon as it is checked, before it is left.
+    TSessieVerslag opScherm;
+    Speel(opScherm, verloop, true);
+    QCOMPARE(Kaart(opScherm), kaart);
+    QCOMPARE(Oefenen(opScherm), oefenen);
+}
+
+// Before any check every cell is "nog niet gemaakt"; a set drawn and left unchecked changes
+// nothing; nothing can be practised.
+void TstSessieVerslag::nietsGecontroleerd() {
+    TSessieVerslag s;
+    s.NieuweSet();
+    s.Einde(3);
+    QVERIFY(s.Sets().empty());
+    QVERIFY(!s.HuidigeGecontroleerd());
+    QCOMPARE(s.Staat(8, 7), TKaartStaat::NietGemaakt);
+    QVERIFY(s.Feiten().empty());
+    QVERIFY(s.FoutOefeningen(10).empty());
+    QCOMPARE(Vorm(s.Vorm()), gewoneVorm);
+
+    const std::vector<TGecontroleerdeRij> rij = {{"7", "8", TOordeel::Fout}};
+    s.Controle(rij);
+    QCOMPARE(s.Staat(8, 7), TKaartStaat::Fout);
+    QCOMPARE(s.Staat(7, 8), TKaartStaat::NietGemaakt);
+    s.NieuweSet();
+    s.NieuweSet(); // leaving twice leaves one set
+    QCOMPARE(s.Sets().size(), std::size_t{1});
+}
+
+void TstSessieVerslag::oefenDeze_data() {
+    QTest::addColumn<QString>("verloop");
+    QTest::addColumn<QStringList>("set");
+    QTest::newRow("one fact fills the set")
+        << "7x8- 3x3+" << QStringList(10, QStringLiteral("7 x 8"));
+    QTest::newRow("three facts in turn, the most missed first")
+        << "2x2- 7x8- | 7x8- -3x4- 9x9+"
+        << QStringList{"7 x 8",  "2 x 2", "-3 x 4", "7 x 8",  "2 x 2",
+                       "-3 x 4", "7 x 8", "2 x 2",  "-3 x 4", "7 x 8"};
+    QTest::newRow("more than ten: the first ten")
+        << "1x1- 1x2- 1x3- 1x4- 1x5- 1x6- 1x7- 1x8- 1x9- 1x10- | 2x1- 2x2- 1x10-"
+        << QStringList{"1 x 10", "1 x 1", "1 x 2", "1 x 3", "1 x 4",
+                       "1 x 5",  "1 x 6", "1 x 7", "1 x 8", "1 x 9"};
+    QTest::newRow("amber and green facts are not asked")
+        << "4x4- 5x5- | 4x4+ 6x6+" << QStringList(10, QStringLiteral("5 x 5"));
+    QTest::newRow("a red fact beyond the map is asked too")
+        << "13x7-" << QStringList(10, QStringLiteral("13 x 7"));
+}
+
+void TstSessieVerslag::oefenDeze() {
+    QFETCH(QString, verloop);
+    QFETCH(QStringList, set);
+    TSessieVerslag s;
+    Speel(s, verloop);
+    QStringList uit;
+    for (const TOefening& o : s.FoutOefeningen(10))
+        uit << QString::fromStdString(o.Vermenigvuldiger + " x " + o.Tafel);
+    QCOMPARE(uit, set);
+}
+
+// The competition's record reads its sets from the session's: the checks go to one place. RESET
+// forgets the competition, never the session; checks outside a competition stay in the session
+// and out of the competition.
+void TstSessieVerslag::wedstrijdLeestDezelfdeSets() {
+    const std::vector<TGecontroleerdeRij> a = {{"7", "8", TOordeel::Fout},
+                                               {"2", "2", TOordeel::Goed}};
+    const std::vector<TGecontroleerdeRij> b = {{"6", "9", TOordeel::Fout},
+                                               {"3", "3", TOordeel::Fout}};
+    TSessieVerslag s;
+    TWedstrijdVerslag w(s);
+    s.Controle(a); // the drill, before the start
+    w.Begin();
+    s.Controle(b);
+    w.Volgende();
+    s.Controle(a);
+    w.Einde(1);
+    QCOMPARE(w.Gemaakt(), 3);
+    QCOMPARE(w.NogOefenen().size(), std::size_t{3});
+    QCOMPARE(s.Sets().size(), std::size_t{3});
+    QCOMPARE(s.Staat(8, 7), TKaartStaat::Fout);
+    QCOMPARE(s.Staat(2, 2), TKaartStaat::Goed); // the unreached row of the last set left out
+    QCOMPARE(s.Staat(3, 3), TKaartStaat::Fout);
+
+    w.Vergeet(); // RESET
+    QCOMPARE(w.Gemaakt(), 0);
+    QVERIFY(w.NogOefenen().empty());
+    QCOMPARE(s.Sets().size(), std::size_t{3});
+    QCOMPARE(s.Staat(9, 6), TKaartStaat::Fout);
+
+    // After RESET the drill goes on into the same record; a new competition starts empty.
+    const std::vector<TGecontroleerdeRij> goed = {{"6", "9", TOordeel::Goed}};
+    s.Controle(goed);
+    QCOMPARE(s.Staat(9, 6), TKaartStaat::EerstFoutNuGoed);
+    w.Begin();
+    QCOMPARE(s.Staat(9, 6), TKaartStaat::EerstFoutNuGoed);
+    s.Controle(b);
+    QCOMPARE(s.Staat(9, 6), TKaartStaat::Fout);
+    w.Einde(0);
+    QCOMPARE(w.Gemaakt(), 2);
+    QCOMPARE(s.Sets().size(), std::size_t{5});
+}
+
+void TstSessieVerslag::termen_data() {
+    QTest::addColumn<QString>("term");
+    QTest::addColumn<qulonglong>("waarde");
+    QTest::addColumn<bool>("geldig");
+    QTest::newRow("plain") << "7" << 7ULL << true;
+    QTest::newRow("minus") << "-7" << 7ULL << true;
+    QTest::newRow("plus") << "+7" << 7ULL << true;
+    QTest::newRow("zero") << "-0" << 0ULL << true;
+    QTest::newRow("int32 minimum negated") << "-2147483648" << 2147483648ULL << true;
+    QTest::newRow("largest") << "18446744073709551615" << 18446744073709551615ULL << true;
+    QTest::newRow("too large") << "18446744073709551616" << 0ULL << false;
+    QTest::newRow("empty") << "" << 0ULL << false;
+    QTest::newRow("a sign alone") << "-" << 0ULL << false;
+    QTest::newRow("two signs") << "--7" << 0ULL << false;
+    QTest::newRow("a space") << " 7" << 0ULL << false;
+    QTest::newRow("decimals") << "7,0" << 0ULL << false;
+}
+
+void TstSessieVerslag::termen() {
+    QFETCH(QString, term);
+    QFETCH(qulonglong, waarde);
+    QFETCH(bool, geldig);
+    const auto gelezen = AbsoluteTerm(term.toStdString());
+    QCOMPARE(gelezen.has_value(), geldig);
+    if (geldig) QCOMPARE(qulonglong(*gelezen), waarde);
+}
+
+QTEST_APPLESS_MAIN(TstSessieVerslag)
+#include "tst_sessieverslag.moc"

@@ -1,0 +1,439 @@
+// The tafelkaart in the real main window: its button and keys, opening and closing it, what its
+// cells say after the pupil's checks, OEFEN DEZE, and the competition.
+#include "Klok.h"
+#include "SessieVerslag.h"
+#include "Teksten.h"
+#include "Vensterhulp.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QDir>
+#include <QMap>
+#include <QRegularExpression>
+
+using namespace Hulp;
+
+namespace {
+
+// Answers typed by keyboard alone, row by row: "+" the product, "-" a wrong number, "." nothing.
+void Antwoord(TForm1& w, const QString& patroon) {
+    Klik(Zoek(w, Rij(1, "Result")));
+    for (int k = 1; k <= 10; ++k) {
+        QWidget* veld = QApplication::focusWidget();
+        const QChar c = patroon.at(k - 1);
+        if (c == u'+') Typ(veld, Product(w, k));
+        if (c == u'-') Typ(veld, QStringLiteral("-1,5"));
+        Enter(veld);
+    }
+}
+
+void DrukSneltoets(const QString& besturing) {
+    const QKeySequence toets = Sneltoets(besturing);
+    QWidget* doel = QApplication::focusWidget();
+    QVERIFY(doel);
+    QTest::keyClick(doel, toets[0].key(), toets[0].keyboardModifiers());
+}
+
+QWidget* Kaart(const TForm1& w) { return w.findChild<QWidget*>(QStringLiteral("Tafelkaart")); }
+
+// What the shown cells say, by their name: "7 maal 8 is 56: fout" for multiplier 7, table 8.
+QMap<QString, QString> Cellen(const TForm1& w) {
+    QMap<QString, QString> cellen;
+    static const QRegularExpression naam(QStringLiteral("^Cel\\d+x\\d+$"));
+    for (QWidget* c : Kaart(w)->findChildren<QWidget*>(naam))
+        if (c->isVisibleTo(Kaart(w))) cellen.insert(c->objectName(), c->accessibleName());
+    return cellen;
+}
+
+QString Cel(const TForm1& w, int vermenigvuldiger, int tafel) {
+    return Zoek(w, QStringLiteral("Cel%1x%2").arg(vermenigvuldiger).arg(tafel))->accessibleName();
+}
+
+// Classic order with the given highest table: the sets read 0 x t ... 9 x t, then 10 x t ...
+void Klassiek(TForm1& w, const QString& tafel) {
+    auto* v = Zoek(w, "MaxTerm1");
+    Klik(v);
+    Typ(v, tafel);
+    Enter(v);
+    Klik(Zoek(w, "KlassiekTafelen"));
+}
+
+// QUORBEL_TAFELKAART_BEELD=FILE keeps a picture of the window with the map open, to look at.
+void BewaarBeeld(TForm1& w) {
+    if (const QString pad = qEnvironmentVariable("QUORBEL_TAFELKAART_BEELD"); !pad.isEmpty())
+        QVERIFY(w.grab().save(pad));
+}
+
+} // namespace
+
+class TstTafelkaart : public QObject {
+    Q_OBJECT
+private slots:
+    void knop();
+    void openenEnSluiten_data();
+    void openenEnSluiten();
+    void gesloten();
+    void onderHetInfovlak();
+    void staten();
+    void oefenDeze();
+    void oefenDezeVolgorde();
+    void kaartVolgtDeControles();
+    void wedstrijd();
+    void toegankelijk();
+};
+
+// The button lies in the free strip right of the clock, covering none of the top bar's controls;
+// the map itself is not built at start.
+void TstTafelkaart::knop() {
+    auto w = Start();
+    auto* knop = Zoek<QPushButton>(*w, "TafelkaartKnop");
+    QCOMPARE(knop->text(), QStringLiteral("TAFELKAART"));
+    QVERIFY(knop->isVisible() && knop->isEnabled());
+    const QRect r = knop->geometry();
+    QVERIFY2(
+        r.left() >= 510 && r.right() <= 865 && r.top() >= 104 && r.bottom() <= 130,
+        qPrintable(
+            QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())));
+    for (const char* ander : {"Image4", "Label36", "Reeksteller", "OKKnop1", "KlokVenster",
+                              "Startknop", "Instellingen", "Panel1", "Panel2", "Panel3"})
+        QVERIFY2(!Zoek(*w, ander)->geometry().intersects(r), ander);
+    QVERIFY(!Kaart(*w));
+    QVERIFY(!w->findChild<QWidget*>(QStringLiteral("OefenDezeKnop")));
+}
+
+// Opened by a click or its key, closed by Esc, Enter or its own button: nothing else changes,
+// VOLGENDE OEFENING stays, and the focus goes back to where it was.
+void TstTafelkaart::openenEnSluiten_data() {
+    QTest::addColumn<bool>("metToets");
+    QTest::addColumn<QString>("sluiten");
+    for (const bool toets : {false, true})
+        for (const char* sluiten : {"Esc", "Enter", "knop"})
+            QTest::newRow(
+                qPrintable(QStringLiteral("%1, %2").arg(toets ? "Alt+L" : "click", sluiten)))
+                << toets << QString::fromLatin1(sluiten);
+}
+
+void TstTafelkaart::openenEnSluiten() {
+    QFETCH(bool, metToets);
+    QFETCH(QString, sluiten);
+    auto w = Start();
+    Beantwoord(*w, 7);
+    Klik(Zoek(*w, "Kontroleer"));
+    const QStringList oefeningen = Oefeningen(*w);
+    QVERIFY(Zoek(*w, "VolgendeOefening")->isVisible());
+
+    if (metToets)
+        DrukSneltoets("TafelkaartKnop");
+    else
+        Klik(Zoek(*w, "TafelkaartKnop"));
+    QWidget* kaart = Kaart(*w);
+    QVERIFY(kaart && kaart->isVisible());
+    QCOMPARE(kaart->geometry(), QRect(24, 136, 841, 313));
+    QCOMPARE(QApplication::focusWidget(), kaart);
+    QVERIFY(Zoek(*w, "VolgendeOefening")->isVisible());
+
+    if (sluiten == "Esc")
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    else if (sluiten == "Enter")
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    else
+        Klik(Zoek(*w, "TafelkaartSluiten"));
+    QVERIFY(!kaart->isVisible());
+    QCOMPARE(QApplication::focusWidget(), Zoek(*w, "TafelkaartKnop"));
+    QVERIFY(Zoek(*w, "VolgendeOefening")->isVisible());
+    QCOMPARE(Oefeningen(*w), oefeningen);
+    QCOMPARE(Tekst(*w, "Label6"), QStringLiteral("7"));
+    QCOMPARE(Tekst(*w, Rij(8, "Kontrol")), QStringLiteral("FOUT"));
+
+    // The next set follows as before.
+    DrukSneltoets("VolgendeOefening");
+    QCOMPARE(Tekst(*w, "Reeksteller"), QStringLiteral("2"));
+}
+
+// Once closed, Enter and Esc do what they did before: Enter moves down the answers, Esc presses
+// RESET in a competition and nothing otherwise; the key of OEFEN DEZE types nothing.
+void TstTafelkaart::gesloten() {
+    TTestKlok klok;
+    auto w = Start();
+    w->ZetKlok(klok);
+    Klik(Zoek(*w, "TafelkaartKnop"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!Kaart(*w)->isVisible());
+
+    auto* veld = Zoek(*w, Rij(3, "Result"));
+    Klik(veld);
+    Typ(veld, QStringLiteral("12"));
+    Enter(veld);
+    QCOMPARE(QApplication::focusWidget(), Zoek(*w, Rij(4, "Result")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    DrukSneltoets("OefenDezeKnop");
+    QCOMPARE(QApplication::focusWidget(), Zoek(*w, Rij(4, "Result")));
+    QCOMPARE(Tekst(*w, Rij(4, "Result")), QString());
+    QCOMPARE(Tekst(*w, Rij(3, "Result")), QStringLiteral("12"));
+    QVERIFY(!Kaart(*w)->isVisible());
+
+    auto* minuten = Zoek(*w, "TimerMinuten");
+    Klik(minuten);
+    Typ(minuten, QStringLiteral("1"));
+    Enter(minuten);
+    Klik(Zoek(*w, "Startknop"));
+    QVERIFY(Zoek(*w, "OKKnop1")->isVisible());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!Zoek(*w, "OKKnop1")->isVisible());
+    QCOMPARE(Tekst(*w, "TimerMinuten"), QStringLiteral("0"));
+}
+
+// The information panel lies over the map: Enter closes it first, then the map.
+void TstTafelkaart::onderHetInfovlak() {
+    auto w = Start();
+    Klik(Zoek(*w, "TafelkaartKnop"));
+    Klik(Zoek(*w, "Image1"));
+    QVERIFY(Zoek(*w, "Info")->isVisible() && Kaart(*w)->isVisible());
+    const QPoint inBeide = Zoek(*w, "Info")->geometry().center();
+    QCOMPARE(w->childAt(inBeide)->window(), w.get());
+    QVERIFY(Zoek(*w, "Info")->isAncestorOf(w->childAt(inBeide)) ||
+            w->childAt(inBeide) == Zoek(*w, "Info"));
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w.get(),
+                    Qt::Key_Return);
+    QVERIFY(!Zoek(*w, "Info")->isVisible());
+    QVERIFY(Kaart(*w)->isVisible());
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w.get(),
+                    Qt::Key_Return);
+    QVERIFY(!Kaart(*w)->isVisible());
+}
+
+// Classic order gives known sets: the cells say what the checks found, twins apart, a 0 column
+// for the 0 met, and the map widens when larger multipliers come.
+void TstTafelkaart::staten() {
+    auto w = Start();
+    Klassiek(*w, "8");
+    QCOMPARE(Oefeningen(*w).first(), QStringLiteral("0 x 8"));
+    Antwoord(*w, "++++++--+-");
+    DrukSneltoets("Kontroleer");
+    DrukSneltoets("TafelkaartKnop");
+
+    QCOMPARE(Cel(*w, 0, 8), QStringLiteral("0 maal 8 is 0: goed"));
+    QCOMPARE(Cel(*w, 5, 8), QStringLiteral("5 maal 8 is 40: goed"));
+    QCOMPARE(Cel(*w, 6, 8), QStringLiteral("6 maal 8 is 48: fout"));
+    QCOMPARE(Cel(*w, 7, 8), QStringLiteral("7 maal 8 is 56: fout"));
+    QCOMPARE(Cel(*w, 8, 8), QStringLiteral("8 maal 8 is 64: goed"));
+    QCOMPARE(Cel(*w, 9, 8), QStringLiteral("9 maal 8 is 72: fout"));
+    QCOMPARE(Cel(*w, 10, 8), QStringLiteral("10 maal 8 is 80: nog niet gemaakt"));
+    QCOMPARE(Cel(*w, 8, 7), QStringLiteral("8 maal 7 is 56: nog niet gemaakt")); // the twin
+    const auto cellen = Cellen(*w);
+    QCOMPARE(cellen.size(), 11 * 10); // multipliers 0 to 10, tables 1 to 10
+    QVERIFY(!cellen.contains("Cel11x8") && !cellen.contains("Cel3x0"));
+    QVERIFY(Zoek<QPushButton>(*w, "OefenDezeKnop")->isEnabled());
+    QVERIFY(Kaart(*w)->accessibleName().startsWith(
+        QStringLiteral("Tafelkaart. Fout: 6 maal 8 is 48, 7 maal 8 is 56, 9 maal 8 is 72.")));
+    QVERIFY(!Zoek(*w, "BuitenDeKaart")->isVisible());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+
+    // The next set, 10 x 8 to 19 x 8: checked with the map open, the map follows.
+    DrukSneltoets("VolgendeOefening");
+    QCOMPARE(Oefeningen(*w).first(), QStringLiteral("10 x 8"));
+    Antwoord(*w, "+-+-++++++");
+    DrukSneltoets("TafelkaartKnop");
+    DrukSneltoets("Kontroleer");
+    QVERIFY(Kaart(*w)->isVisible());
+    QCOMPARE(Cel(*w, 10, 8), QStringLiteral("10 maal 8 is 80: goed"));
+    QCOMPARE(Cel(*w, 11, 8), QStringLiteral("11 maal 8 is 88: fout"));
+    QCOMPARE(Cel(*w, 12, 8), QStringLiteral("12 maal 8 is 96: goed"));
+    QCOMPARE(Cellen(*w).size(), 13 * 10);
+    QCOMPARE(Tekst(*w, "BuitenDeKaart"), QStringLiteral("Buiten de kaart: 6 goed, 1 fout"));
+    QVERIFY(Zoek(*w, "BuitenDeKaart")->isVisible());
+}
+
+// OEFEN DEZE fills the rows with the red facts in turn, empties answers and verdicts, puts the
+// focus in row 1 and keeps the series and its score; the facts turn amber once right, and
+// VOLGENDE OEFENING draws from the settings again.
+void TstTafelkaart::oefenDeze() {
+    auto w = Start();
+    Klassiek(*w, "+8"); // the table as typed, sign and all
+    Antwoord(*w, "++++++--+-");
+    DrukSneltoets("Kontroleer");
+    QCOMPARE(Tekst(*w, "Label6"), QStringLiteral("7"));
+    DrukSneltoets("TafelkaartKnop");
+    DrukSneltoets("OefenDezeKnop");
+
+    QVERIFY(!Kaart(*w)->isVisible());
+    QCOMPARE(Oefeningen(*w), QStringList({"6 x +8", "7 x +8", "9 x +8", "6 x +8", "7 x +8",
+                                          "9 x +8", "6 x +8", "7 x +8", "9 x +8", "6 x +8"}));
+    for (int k = 1; k <= 10; ++k) {
+        QCOMPARE(Tekst(*w, Rij(k, "Result")), QString());
+        QCOMPARE(Tekst(*w, Rij(k, "Kontrol")), QString());
+    }
+    QCOMPARE(QApplication::focusWidget(), Zoek(*w, Rij(1, "Result")));
+    QVERIFY(!Zoek(*w, "VolgendeOefening")->isVisible());
+    QCOMPARE(Tekst(*w, "Reeksteller"), QStringLiteral("1"));
+    QCOMPARE(Tekst(*w, "Label6"), QStringLiteral("7"));
+    QCOMPARE(Tekst(*w, "Label8"), QStringLiteral("10"));
+
+    // Checked and counted like any set: its check replaces the points of the set it replaced.
+    Antwoord(*w, "++++++++++");
+    DrukSneltoets("Kontroleer");
+    QCOMPARE(Tekst(*w, "Label6"), QStringLiteral("10"));
+    DrukSneltoets("TafelkaartKnop");
+    QCOMPARE(Cel(*w, 6, 8), QStringLiteral("6 maal 8 is 48: eerst fout, nu goed"));
+    QCOMPARE(Cel(*w, 9, 8), QStringLiteral("9 maal 8 is 72: eerst fout, nu goed"));
+    QCOMPARE(Cel(*w, 8, 8), QStringLiteral("8 maal 8 is 64: goed"));
+    QVERIFY(!Zoek<QPushButton>(*w, "OefenDezeKnop")->isEnabled());
+    // With nothing red, its key does nothing.
+    const QStringList oefeningen = Oefeningen(*w);
+    DrukSneltoets("OefenDezeKnop");
+    QCOMPARE(Oefeningen(*w), oefeningen);
+    QVERIFY(Kaart(*w)->isVisible());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+
+    DrukSneltoets("VolgendeOefening");
+    QCOMPARE(Oefeningen(*w).first(), QStringLiteral("10 x +8"));
+    QCOMPARE(Tekst(*w, "Reeksteller"), QStringLiteral("2"));
+    QCOMPARE(Tekst(*w, "Label8"), QStringLiteral("20"));
+    QCOMPARE(Tekst(*w, "Label6"), QStringLiteral("10"));
+}
+
+// The most often missed come first; a fact wrong in one row of a set stays red.
+void TstTafelkaart::oefenDezeVolgorde() {
+    auto w = Start();
+    Klassiek(*w, "8");
+    Antwoord(*w, "++++++++-+"); // 8 x 8 wrong
+    DrukSneltoets("Kontroleer");
+    DrukSneltoets("VolgendeOefening");
+    Antwoord(*w, "++-+++++++"); // 12 x 8 wrong
+    DrukSneltoets("Kontroleer");
+    DrukSneltoets("TafelkaartKnop");
+    DrukSneltoets("OefenDezeKnop");
+    QCOMPARE(Oefeningen(*w).mid(0, 3), QStringList({"8 x 8", "12 x 8", "8 x 8"}));
+    // 12 x 8 wrong twice more, 8 x 8 once more in one of its rows and right in the others.
+    Antwoord(*w, "--+-++++++");
+    DrukSneltoets("Kontroleer");
+    DrukSneltoets("TafelkaartKnop");
+    QCOMPARE(Cel(*w, 8, 8), QStringLiteral("8 maal 8 is 64: fout"));
+    QCOMPARE(Cel(*w, 12, 8), QStringLiteral("12 maal 8 is 96: fout"));
+    DrukSneltoets("OefenDezeKnop");
+    QCOMPARE(Oefeningen(*w).mid(0, 4), QStringList({"12 x 8", "8 x 8", "12 x 8", "8 x 8"}));
+}
+
+// Random sets with random answers: after every check each shown cell says what a model kept here,
+// from the rows on screen, says of it.
+void TstTafelkaart::kaartVolgtDeControles() {
+    auto w = Start();
+    Klik(Zoek(*w, "OnderliggendeTafels"));
+    struct TModel {
+        bool ooitFout = false, laatsteFout = false;
+    };
+    QMap<QPair<int, int>, TModel> model; // multiplier, table
+    std::mt19937 toeval(20261213);
+    for (int set = 0; set < 12; ++set) {
+        for (int controle = 0; controle < 2; ++controle) {
+            QString patroon;
+            for (int k = 0; k < 10; ++k)
+                patroon += "++++-."[toeval() % 6];
+            Antwoord(*w, patroon);
+            DrukSneltoets("Kontroleer");
+            if (controle == 0 && toeval() % 2) continue; // a set checked twice, or once
+            break;
+        }
+        // The set's last check, per fact: wrong when any of its rows was.
+        QMap<QPair<int, int>, bool> inSet;
+        for (int k = 1; k <= 10; ++k) {
+            const QPair<int, int> feit{Tekst(*w, Rij(k, "Term1")).toInt(),
+                                       Tekst(*w, Rij(k, "Term2")).toInt()};
+            inSet[feit] = inSet.value(feit) || Tekst(*w, Rij(k, "Kontrol")) == "FOUT";
+        }
+        QMap<QPair<int, int>, TModel> verwacht = model;
+        for (auto it = inSet.cbegin(); it != inSet.cend(); ++it) {
+            TModel& m = verwacht[it.key()];
+            m.ooitFout = m.ooitFout || it.value();
+            m.laatsteFout = it.value();
+        }
+        DrukSneltoets("TafelkaartKnop");
+        for (int v = 1; v <= 10; ++v)
+            for (int t = 1; t <= 10; ++t) {
+                const auto it = verwacht.constFind({v, t});
+                const QString staat = it == verwacht.cend() ? "nog niet gemaakt"
+                                      : it->laatsteFout     ? "fout"
+                                      : it->ooitFout        ? "eerst fout, nu goed"
+                                                            : "goed";
+                QCOMPARE(
+                    Cel(*w, v, t),
+                    QStringLiteral("%1 maal %2 is %3: %4").arg(v).arg(t).arg(v * t).arg(staat));
+            }
+        if (set == 11) BewaarBeeld(*w);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        model = verwacht;
+        DrukSneltoets("VolgendeOefening");
+    }
+}
+
+// During a competition the button is disabled, as the settings are; START closes an open map.
+// The competition's checks are on the map afterwards, its unreached rows are not.
+void TstTafelkaart::wedstrijd() {
+    TTestKlok klok;
+    auto w = Start();
+    w->ZetKlok(klok);
+    Klassiek(*w, "8");
+    auto* minuten = Zoek(*w, "TimerMinuten");
+    Klik(minuten);
+    Typ(minuten, QStringLiteral("1"));
+    Enter(minuten);
+    DrukSneltoets("TafelkaartKnop");
+    QVERIFY(Kaart(*w)->isVisible());
+    DrukSneltoets("Startknop");
+    QVERIFY(!Kaart(*w)->isVisible());
+    QVERIFY(!Zoek(*w, "TafelkaartKnop")->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), Zoek(*w, Rij(1, "Result")));
+    DrukSneltoets("TafelkaartKnop");
+    QVERIFY(!Kaart(*w)->isVisible());
+
+    Antwoord(*w, "+-+.......");
+    QCOMPARE(Oefeningen(*w).first(), QStringLiteral("0 x 8"));
+    klok.Verstrijk(std::chrono::seconds(61));
+    w->Timer1Timer();
+    QVERIFY(Zoek(*w, "Panel3")->isVisible());
+    QVERIFY(!Zoek(*w, "TafelkaartKnop")->isEnabled());
+    Klik(Zoek(*w, "OKKnop1"));
+    QVERIFY(Zoek(*w, "TafelkaartKnop")->isEnabled());
+    DrukSneltoets("TafelkaartKnop");
+    QCOMPARE(Cel(*w, 0, 8), QStringLiteral("0 maal 8 is 0: goed"));
+    QCOMPARE(Cel(*w, 1, 8), QStringLiteral("1 maal 8 is 8: fout"));
+    QCOMPARE(Cel(*w, 2, 8), QStringLiteral("2 maal 8 is 16: goed"));
+    QCOMPARE(Cel(*w, 3, 8), QStringLiteral("3 maal 8 is 24: nog niet gemaakt")); // unreached
+}
+
+// Each cell is an object of its own named by what it says; the headers stay out of the reading
+// order; both buttons offer their keys.
+void TstTafelkaart::toegankelijk() {
+    auto w = Start();
+    QAccessibleInterface* knop = QAccessible::queryAccessibleInterface(Zoek(*w, "TafelkaartKnop"));
+    QVERIFY(knop && knop->actionInterface());
+    QCOMPARE(
+        knop->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+        QStringList{"Alt+L"});
+    DrukSneltoets("TafelkaartKnop");
+    QCOMPARE(Kaart(*w)->accessibleName(), QStringLiteral("Tafelkaart: nog niets gecontroleerd"));
+    QAccessibleInterface* oefen = QAccessible::queryAccessibleInterface(Zoek(*w, "OefenDezeKnop"));
+    QCOMPARE(oefen->role(), QAccessible::Button);
+    QCOMPARE(oefen->text(QAccessible::Name), QStringLiteral("OEFEN DEZE"));
+    QVERIFY(Zoek(*w, "OefenDezeKnop")->accessibleDescription().contains("Sneltoets: Alt+F."));
+    QCOMPARE(QAccessible::queryAccessibleInterface(Zoek(*w, "TafelkaartSluiten"))
+                 ->text(QAccessible::Name),
+             QStringLiteral("Tafelkaart sluiten"));
+
+    QAccessibleInterface* paneel = QAccessible::queryAccessibleInterface(Kaart(*w));
+    QCOMPARE(paneel->role(), QAccessible::Grouping);
+    QStringList kinderen;
+    for (int i = 0; i < paneel->childCount(); ++i)
+        if (!paneel->child(i)->state().invisible)
+            kinderen << paneel->child(i)->text(QAccessible::Name);
+    QVERIFY(kinderen.contains("7 maal 8 is 56: nog niet gemaakt"));
+    QVERIFY(kinderen.contains("OEFEN DEZE"));
+    QVERIFY(kinderen.contains("eerst fout, nu goed")); // the legend
+    QVERIFY(!kinderen.contains("7"));                  // a header: the cells' names say it
+    QCOMPARE(kinderen.filter(QRegularExpression(" maal ")).size(), 100);
+    QCOMPARE(QAccessible::queryAccessibleInterface(Zoek(*w, "Cel7x8"))->role(),
+             QAccessible::StaticText);
+}
+
+QTEST_MAIN(TstTafelkaart)
+#include "tst_tafelkaart.moc"
