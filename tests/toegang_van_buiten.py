@@ -325,22 +325,28 @@ def namen_bij_focus(lezer, sinds):
     return uitkomst
 
 
+def klaar_voor_toetsen(lezer):
+    """Waits for the program's window on the bus, active, with the focus in row 1; returns it."""
+    lezer.wacht(lambda: lezer.venster() is not None, "the program on the bus")
+    venster = lezer.venster()
+    actief = lambda: venster.getState().contains(lezer.pyatspi.STATE_ACTIVE)
+    try:
+        wacht(actief, "the window to become active", 5, lezer.pomp)
+    except Fout:
+        # Now and then the window manager leaves a new window unfocused; the pupil's desktop
+        # would focus it. That is no key of the program's.
+        lezer.xdotool("search", "--sync", "--name", "^Quorbel", "windowactivate")
+        lezer.wacht(actief, "the window to become active")
+    focus_op_rij(lezer, 1)
+    return venster
+
+
 def toetsenbord_en_lezer(programma):
     with Omgeving() as omgeving:
         p = start_programma(omgeving, programma)
         lezer = Lezer(omgeving)
         try:
-            lezer.wacht(lambda: lezer.venster() is not None, "the program on the bus")
-            venster = lezer.venster()
-            actief = lambda: venster.getState().contains(lezer.pyatspi.STATE_ACTIVE)
-            try:
-                wacht(actief, "the window to become active", 5, lezer.pomp)
-            except Fout:
-                # Now and then the window manager leaves a new window unfocused; the pupil's
-                # desktop would focus it. That is no key of the program's.
-                lezer.xdotool("search", "--sync", "--name", "^Quorbel", "windowactivate")
-                lezer.wacht(actief, "the window to become active")
-            focus_op_rij(lezer, 1)
+            venster = klaar_voor_toetsen(lezer)
 
             # Nothing inside the window takes a window's role.
             for o in lezer.alle()[1:]:
@@ -467,15 +473,7 @@ def tafelkaart_volgt(programma):
         p = start_programma(omgeving, programma)
         lezer = Lezer(omgeving)
         try:
-            lezer.wacht(lambda: lezer.venster() is not None, "the program on the bus")
-            venster = lezer.venster()
-            actief = lambda: venster.getState().contains(lezer.pyatspi.STATE_ACTIVE)
-            try:
-                wacht(actief, "the window to become active", 5, lezer.pomp)
-            except Fout:
-                lezer.xdotool("search", "--sync", "--name", "^Quorbel", "windowactivate")
-                lezer.wacht(actief, "the window to become active")
-            focus_op_rij(lezer, 1)
+            klaar_voor_toetsen(lezer)
             toets = {naam: lezer.sleutel(lezer.zoek(naam))
                      for naam in ("CONTROLEER", "VOLGENDE OEFENING", "TAFELKAART")}
             verwacht(toets["TAFELKAART"] == "Alt+L", "TAFELKAART has the key " + toets["TAFELKAART"])
