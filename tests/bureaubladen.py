@@ -70,6 +70,18 @@ class Bureaublad(Omgeving):
             self.start(["mutter", "--x11", "--replace", "--sm-disable"], **stil)
         elif self.naam == "kwin":
             self.env["KWIN_COMPOSE"] = "N"
+            # KWin's shortcuts, Alt+Tab among them, are served by the global shortcuts daemon.
+            # Plasma 5's D-Bus starts it on demand; Plasma 6's session starts it from its
+            # autostart entry, before KWin takes the shortcuts: so does the test.
+            autostart = "/etc/xdg/autostart/kglobalacceld.desktop"
+            if os.path.exists(autostart):
+                with open(autostart) as f:
+                    opdracht = re.search(r"^Exec=(.+)$", f.read(), re.M).group(1).split()
+                self.start(opdracht, **stil)
+                wacht(lambda: "boolean true" in uit(
+                    ["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
+                     "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner",
+                     "string:org.kde.kglobalaccel"], self.env), "the global shortcuts daemon")
             self.start(["kwin_x11", "--replace"], **stil)
         elif self.naam == "xfwm4":
             # The panel's own configuration, else it asks on its first start.
@@ -213,6 +225,22 @@ class Bureaublad(Omgeving):
     def xprop(self, venster, eigenschap):
         return uit(["xprop", "-id", venster, "-notype", eigenschap], self.env)
 
+    # A window manager's frames may carry the title of the window they frame: mutter 48 draws
+    # them in a client of its own (mutter-x11-frames), whose windows are named like the program's.
+    def eigen_x_venster(self, pid, naam):
+        """The program's own visible window of that name, by the process that made it."""
+        return "0x%x" % int(wacht(lambda: uit(
+            ["xdotool", "search", "--all", "--onlyvisible", "--pid", str(pid), "--name", naam],
+            self.env).split(), "the X window")[0])
+
+    def beheerd_x_venster(self, naam):
+        """A visible window of that name that the window manager manages as a program's window
+        (in its client list), as xdotool gives it; None while there is none."""
+        lijst = {int(x, 16) for x in re.findall(r"0x[0-9a-f]+", uit(
+            ["xprop", "-root", "-notype", "_NET_CLIENT_LIST"], self.env))}
+        return next((v for v in uit(["xdotool", "search", "--onlyvisible", "--name", naam],
+                                         self.env).split() if int(v) in lijst), None)
+
     def actief_x(self):
         m = re.search(r"window id # (0x[0-9a-f]+)",
                       uit(["xprop", "-root", "-notype", "_NET_ACTIVE_WINDOW"], self.env))
@@ -340,8 +368,7 @@ def alt_tab(b, lezer, venster, zie):
     getypt = tekst_van(veld(lezer, 1))
     ander = b.start(["xmessage", "-name", "ander", "-title", "ander", "een ander programma"],
                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    id_ander = wacht(lambda: uit(["xdotool", "search", "--onlyvisible", "--name", "^ander$"],
-                                 b.env).split(), "the other program")[0]
+    id_ander = wacht(lambda: b.beheerd_x_venster("^ander$"), "the other program")
     subprocess.run(["xdotool", "windowactivate", id_ander], env=b.env, timeout=20)
     wacht(lambda: b.actief_x() == int(id_ander), "the other program to become active")
     # Alt held while Tab is pressed, as a person does. On a busy machine a window manager now
@@ -509,9 +536,7 @@ def bureaublad(naam, programma, map_):
             zie.zag("focus", "first answer field")
             venster = knoop = None
             if naam in X_BUREAUBLADEN:
-                venster = wacht(lambda: uit(["xdotool", "search", "--onlyvisible", "--name",
-                                             "^Quorbel v"], b.env).split(), "the X window")[0]
-                venster = "0x%x" % int(venster)
+                venster = b.eigen_x_venster(p.pid, "^Quorbel v")
                 # Right after start, before anything else: the round trip that failed most.
                 ronde(b, lezer, zie, 0, venster=venster,
                       plaatje=os.path.join(map_, naam + "-dialoog.png"))
