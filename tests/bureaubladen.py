@@ -114,9 +114,11 @@ class Bureaublad(Omgeving):
             config = os.path.join(self.run, "config")
             with open(config, "w") as f:
                 f.write("xwayland enable\n")
-                # Xwayland admits only its own user: let root's clients in, then tell DISPLAY.
-                f.write("exec sh -c 'xhost +si:localuser:root && echo \"$DISPLAY\" > %s/scherm'\n"
-                        % self.run)
+                # Xwayland admits only its own user: let root's clients in, then tell DISPLAY,
+                # written whole before the file appears (an empty one would start the program
+                # without X, on Wayland).
+                f.write("exec sh -c 'xhost +si:localuser:root && cd %s && "
+                        "echo \"$DISPLAY\" > scherm.nieuw && mv scherm.nieuw scherm'\n" % self.run)
             os.chown(config, gebruiker.pw_uid, gebruiker.pw_gid)
             self.env.update(WLR_BACKENDS="headless", WLR_HEADLESS_OUTPUTS="1",
                             WLR_LIBINPUT_NO_DEVICES="1", WLR_RENDERER="pixman")
@@ -394,7 +396,9 @@ def drill_en_wedstrijd(b, lezer, zie):
     """Item 6 and the keys: one right answer checked by Alt+C; a competition by its keys."""
     focus_op_rij(lezer, 1)
     m = OEFENING.match(veld(lezer, 1).name)
-    b.typ(str(int(m.group(2)) * int(m.group(3))))
+    antwoord = str(int(m.group(2)) * int(m.group(3)))
+    b.typ(antwoord)
+    lezer.wacht(lambda: tekst_van(veld(lezer, 1)) == antwoord, "the answer typed")
     b.toets("alt+c")
     knop = lezer.zoek("CONTROLEER")
     lezer.wacht(lambda: "Behaalde punten 1 op 10" in (knop.description or ""), "the score 1")
@@ -405,6 +409,10 @@ def drill_en_wedstrijd(b, lezer, zie):
     lezer.wacht(lambda: veld_.getState().contains(lezer.pyatspi.STATE_FOCUSED),
                 "the focus in the minutes")
     b.typ("1")
+    # Typed text must have arrived before the next key: each wtype gives the keyboard a key map
+    # of its own, and an X client through Xwayland may read a key with the next one's map (the
+    # "1" taken for a second Return, which moves the focus on from the first answer field).
+    lezer.wacht(lambda: tekst_van(veld_) == "1", "the minutes typed")
     b.toets("Return")
     focus_op_rij(lezer, 1)
     b.toets("alt+s")
