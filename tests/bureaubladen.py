@@ -70,6 +70,18 @@ class Bureaublad(Omgeving):
             self.start(["mutter", "--x11", "--replace", "--sm-disable"], **stil)
         elif self.naam == "kwin":
             self.env["KWIN_COMPOSE"] = "N"
+            # KWin's shortcuts, Alt+Tab among them, are served by the global shortcuts daemon.
+            # Plasma 5's D-Bus starts it on demand; Plasma 6's session starts it from its
+            # autostart entry, before KWin takes the shortcuts: so does the test.
+            autostart = "/etc/xdg/autostart/kglobalacceld.desktop"
+            if os.path.exists(autostart):
+                with open(autostart) as f:
+                    opdracht = re.search(r"^Exec=(.+)$", f.read(), re.M).group(1).split()
+                self.start(opdracht, **stil)
+                wacht(lambda: "boolean true" in uit(
+                    ["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
+                     "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner",
+                     "string:org.kde.kglobalaccel"], self.env), "the global shortcuts daemon")
             self.start(["kwin_x11", "--replace"], **stil)
         elif self.naam == "xfwm4":
             # The panel's own configuration, else it asks on its first start.
@@ -102,9 +114,11 @@ class Bureaublad(Omgeving):
             config = os.path.join(self.run, "config")
             with open(config, "w") as f:
                 f.write("xwayland enable\n")
-                # Xwayland admits only its own user: let root's clients in, then tell DISPLAY.
-                f.write("exec sh -c 'xhost +si:localuser:root && echo \"$DISPLAY\" > %s/scherm'\n"
-                        % self.run)
+                # Xwayland admits only its own user: let root's clients in, then tell DISPLAY,
+                # written whole before the file appears (an empty one would start the program
+                # without X, on Wayland).
+                f.write("exec sh -c 'xhost +si:localuser:root && cd %s && "
+                        "echo \"$DISPLAY\" > scherm.nieuw && mv scherm.nieuw scherm'\n" % self.run)
             os.chown(config, gebruiker.pw_uid, gebruiker.pw_gid)
             self.env.update(WLR_BACKENDS="headless", WLR_HEADLESS_OUTPUTS="1",
                             WLR_LIBINPUT_NO_DEVICES="1", WLR_RENDERER="pixman")
@@ -212,6 +226,22 @@ class Bureaublad(Omgeving):
     # -- What the window manager says ---------------------------------------------------------
     def xprop(self, venster, eigenschap):
         return uit(["xprop", "-id", venster, "-notype", eigenschap], self.env)
+
+    # A window manager's frames may carry the title of the window they frame: mutter 48 draws
+    # them in a client of its own (mutter-x11-frames), whose windows are named like the program's.
+    def eigen_x_venster(self, pid, naam):
+        """The program's own visible window of that name, by the process that made it."""
+        return "0x%x" % int(wacht(lambda: uit(
+            ["xdotool", "search", "--all", "--onlyvisible", "--pid", str(pid), "--name", naam],
+            self.env).split(), "the X window")[0])
+
+    def beheerd_x_venster(self, naam):
+        """A visible window of that name that the window manager manages as a program's window
+        (in its client list), as xdotool gives it; None while there is none."""
+        lijst = {int(x, 16) for x in re.findall(r"0x[0-9a-f]+", uit(
+            ["xprop", "-root", "-notype", "_NET_CLIENT_LIST"], self.env))}
+        return next((v for v in uit(["xdotool", "search", "--onlyvisible", "--name", naam],
+                                         self.env).split() if int(v) in lijst), None)
 
     def actief_x(self):
         m = re.search(r"window id # (0x[0-9a-f]+)",
@@ -340,8 +370,7 @@ def alt_tab(b, lezer, venster, zie):
     getypt = tekst_van(veld(lezer, 1))
     ander = b.start(["xmessage", "-name", "ander", "-title", "ander", "een ander programma"],
                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    id_ander = wacht(lambda: uit(["xdotool", "search", "--onlyvisible", "--name", "^ander$"],
-                                 b.env).split(), "the other program")[0]
+    id_ander = wacht(lambda: b.beheerd_x_venster("^ander$"), "the other program")
     subprocess.run(["xdotool", "windowactivate", id_ander], env=b.env, timeout=20)
     wacht(lambda: b.actief_x() == int(id_ander), "the other program to become active")
     # Alt held while Tab is pressed, as a person does. On a busy machine a window manager now
@@ -367,7 +396,9 @@ def drill_en_wedstrijd(b, lezer, zie):
     """Item 6 and the keys: one right answer checked by Alt+C; a competition by its keys."""
     focus_op_rij(lezer, 1)
     m = OEFENING.match(veld(lezer, 1).name)
-    b.typ(str(int(m.group(2)) * int(m.group(3))))
+    antwoord = str(int(m.group(2)) * int(m.group(3)))
+    b.typ(antwoord)
+    lezer.wacht(lambda: tekst_van(veld(lezer, 1)) == antwoord, "the answer typed")
     b.toets("alt+c")
     knop = lezer.zoek("CONTROLEER")
     lezer.wacht(lambda: "Behaalde punten 1 op 10" in (knop.description or ""), "the score 1")
@@ -378,6 +409,10 @@ def drill_en_wedstrijd(b, lezer, zie):
     lezer.wacht(lambda: veld_.getState().contains(lezer.pyatspi.STATE_FOCUSED),
                 "the focus in the minutes")
     b.typ("1")
+    # Typed text must have arrived before the next key: each wtype gives the keyboard a key map
+    # of its own, and an X client through Xwayland may read a key with the next one's map (the
+    # "1" taken for a second Return, which moves the focus on from the first answer field).
+    lezer.wacht(lambda: tekst_van(veld_) == "1", "the minutes typed")
     b.toets("Return")
     focus_op_rij(lezer, 1)
     b.toets("alt+s")
@@ -509,9 +544,7 @@ def bureaublad(naam, programma, map_):
             zie.zag("focus", "first answer field")
             venster = knoop = None
             if naam in X_BUREAUBLADEN:
-                venster = wacht(lambda: uit(["xdotool", "search", "--onlyvisible", "--name",
-                                             "^Quorbel v"], b.env).split(), "the X window")[0]
-                venster = "0x%x" % int(venster)
+                venster = b.eigen_x_venster(p.pid, "^Quorbel v")
                 # Right after start, before anything else: the round trip that failed most.
                 ronde(b, lezer, zie, 0, venster=venster,
                       plaatje=os.path.join(map_, naam + "-dialoog.png"))
