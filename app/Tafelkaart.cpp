@@ -12,8 +12,6 @@
 
 namespace {
 
-const QString MsSansSerif = QStringLiteral("MS Sans Serif");
-
 // The grid's room on the panel, the column of table numbers and the row of multipliers.
 constexpr QRect rooster{12, 12, 594, 270};
 constexpr int kopBreedte = 36, kopHoogte = 22;

@@ -129,6 +129,7 @@ private:
     void MaakUitslagVlak();
     void MaakInfoVlak();
     void MaakTafelkaart();
+    void KoppelHulp(QWidget& deel);
     void KoppelGebeurtenissen();
 
     void GetalVeldKlik(TGetalVeld& v);

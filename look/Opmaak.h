@@ -41,6 +41,9 @@ inline const QColor Amber{255, 176, 0};
 
 // Maps the fonts the window names onto metric-compatible ones that Debian ships.
 void ZetLettertypeVervangers();
+// The families the windows name most.
+inline const QString MsSansSerif = QStringLiteral("MS Sans Serif");
+inline const QString Arial = QStringLiteral("Arial");
 
 enum TStijl { Gewoon = 0, Vet = 1, Cursief = 2, Onderstreept = 4 };
 QFont Lettertype(const QString& familie, int pixels, int stijl);
