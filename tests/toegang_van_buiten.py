@@ -699,8 +699,9 @@ def orca_volgt(programma):
             m = toets("alt+v", rij + r"(, goed|, fout)?")
             verwacht(m.group(1) == "1" and not m.group(4),
                      "Orca spoke %r for the new set" % m.group(0))
-            # The tafelkaart by its key: Orca reads it, the facts missed first; Esc closes it.
-            m = toets("alt+l", r"Tafelkaart\. Fout: (\d+ maal \d+ is \d+)")
+            # The tafelkaart by its key: Orca reads a fact missed; Esc closes it. Orca 43 reads the
+            # panel's name, the facts missed first; Orca 48 reads the panel's cells one by one.
+            toets("alt+l", r"Tafelkaart\. Fout: \d+ maal \d+ is \d+|\d+ maal \d+ is \d+: fout")
             toets("Escape", r"TAFELKAART")
         except Fout:
             print("Orca said:", *gesproken()[-20:], sep="\n  ", file=sys.stderr)
