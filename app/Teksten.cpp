@@ -1,6 +1,6 @@
 #include "Teksten.h"
 
-#include <QRegularExpression>
+#include <QStringView>
 
 namespace {
 
@@ -119,11 +119,28 @@ const TTekst sneltoetsen[] = {
     {"OefenDezeKnop", "Alt+F"},             // de Fouten oefenen
 };
 
+// Row controls ("Oef7Result", rows 1 to 10) share the text of their column ("Oef*Result"). Read
+// by hand: the window asks for every control's texts while it is built, and a regular expression
+// would cost more at start-up than the lookups themselves.
+QString Sleutel(const QString& besturing) {
+    const QStringView naam(besturing);
+    if (!naam.startsWith(u"Oef")) return besturing;
+    const QStringView rest = naam.mid(3);
+    qsizetype cijfers = 0;
+    if (rest.startsWith(u"10"))
+        cijfers = 2;
+    else if (!rest.isEmpty() && rest[0] >= u'1' && rest[0] <= u'9')
+        cijfers = 1;
+    else
+        return besturing;
+    const QStringView kolom = rest.mid(cijfers);
+    if (kolom == u"Term1" || kolom == u"Term2" || kolom == u"Result")
+        return QStringLiteral("Oef*") + kolom.toString();
+    return besturing;
+}
+
 template <std::size_t N> QString Zoek(const TTekst (&tabel)[N], const QString& besturing) {
-    // Row controls ("Oef7Result") share the text of their column ("Oef*Result").
-    static const QRegularExpression rij(QStringLiteral("^Oef([1-9]|10)(Term1|Term2|Result)$"));
-    const auto m = rij.match(besturing);
-    const QString sleutel = m.hasMatch() ? QStringLiteral("Oef*") + m.captured(2) : besturing;
+    const QString sleutel = Sleutel(besturing);
     for (const auto& t : tabel)
         if (sleutel == QLatin1String(t.besturing)) return QString::fromUtf8(t.tekst);
     return {};
@@ -136,7 +153,9 @@ QString HelpTekst(const QString& besturing) { return Zoek(helpTeksten, besturing
 QString Tooltip(const QString& besturing) { return Zoek(tooltips, besturing); }
 
 QKeySequence Sneltoets(const QString& besturing) {
-    return QKeySequence::fromString(Zoek(sneltoetsen, besturing), QKeySequence::PortableText);
+    const QString toets = Zoek(sneltoetsen, besturing);
+    if (toets.isEmpty()) return {};
+    return QKeySequence::fromString(toets, QKeySequence::PortableText);
 }
 
 QString HelpRegels(const QString& helpTekst) {

@@ -1,6 +1,6 @@
 // The benchmark's driver: runs our window and the bare Qt window side by side (A B A B ...), reads
-// their times, peak memory and idle cost from the kernel, runs the in-process reaction times,
-// and prints one table of medians and ratios. It fails only when a program does not run as it
+// their times, peak memory and idle cost from the kernel, counts their start-up instructions under
+// callgrind, runs the in-process reaction times, and prints one table of medians and ratios. It fails only when a program does not run as it
 // should, never because of a figure. Plain C++: it starts programs and reads /proc.
 
 #include <algorithm>
@@ -37,6 +37,8 @@ struct TOpties {
     double rustSeconden = 20;
     double rustAanloop = 2; // after the first paint, before the idle interval starts
     int reacties = 1000;
+    int instructieParen = 1; // callgrind runs: each takes tens of seconds
+    bool alleenInstructies = false;
     bool snel = false;
 };
 
@@ -222,6 +224,57 @@ TStart MeetStart(const std::string& programma) {
             static_cast<double>(gebruik.ru_maxrss) / 1024.0, telling};
 }
 
+// ---- Instructions ---------------------------------------------------------------------
+
+// The program's path in PATH, or nothing.
+std::string InPad(const std::string& naam) {
+    const char* pad = std::getenv("PATH");
+    std::istringstream in(pad ? pad : "/usr/bin:/bin");
+    for (std::string map; std::getline(in, map, ':');)
+        if (!map.empty() && access((map + "/" + naam).c_str(), X_OK) == 0) return map + "/" + naam;
+    return {};
+}
+
+// The "totals:" line of one callgrind dump.
+long long Totaal(const std::filesystem::path& bestand) {
+    std::ifstream in(bestand);
+    for (std::string regel; std::getline(in, regel);)
+        if (regel.rfind("totals:", 0) == 0) return std::atoll(regel.c_str() + 7);
+    Fout("callgrind wrote no totals to " + bestand.string());
+}
+
+struct TInstructies {
+    double hoofd; // the main thread, millions
+    double alle;  // all threads
+};
+
+// Instructions from the start until the first set has been painted: callgrind dumps its counts
+// when the program enters the marker function that the start-up programs call at that moment.
+// Once per thread (the main thread's is part 1 of thread 1), and once all threads together; a
+// process that the program forks on its way writes files of its own, which are not read.
+TInstructies MeetInstructies(const std::string& valgrind, const std::string& programma) {
+    std::string sjabloon = (std::filesystem::temp_directory_path() / "bench-callgrind.XXXXXX");
+    if (!mkdtemp(sjabloon.data())) Fout("mkdtemp: " + std::string(std::strerror(errno)));
+    const std::filesystem::path map = sjabloon;
+    auto meet = [&](bool perDraad) {
+        TKind kind(valgrind,
+                   {"-q", "--tool=callgrind",
+                    perDraad ? "--separate-threads=yes" : "--separate-threads=no",
+                    "--dump-before=quorbel_meting_geschilderd",
+                    "--callgrind-out-file=" + (map / "cg.%p").string(), programma, "start"},
+                   false);
+        const pid_t pid = kind.Pid();
+        kind.Verwacht("gereed", 600);
+        kind.Einde(600);
+        const std::string deel1 = "cg." + std::to_string(pid) + (perDraad ? ".1-01" : ".1");
+        return static_cast<double>(Totaal(map / deel1)) / 1e6;
+    };
+    const TInstructies t{meet(true), meet(false)};
+    std::error_code fout;
+    std::filesystem::remove_all(map, fout);
+    return t;
+}
+
 struct TRust {
     double cpuMs;       // the whole interval
     double gewoonCpuMs; // the median second, times the seconds of the interval
@@ -365,8 +418,13 @@ TOpties LeesOpties(int argc, char* argv[]) {
             o.rustSeconden = std::max(0.1, std::atof(waarde().c_str()));
         } else if (a == "--reactions") {
             o.reacties = std::max(1, std::atoi(waarde().c_str()));
+        } else if (a == "--instruction-runs") {
+            o.instructieParen = std::max(0, std::atoi(waarde().c_str()));
+        } else if (a == "--instructions-only") {
+            o.alleenInstructies = true;
         } else if (a == "--quick") {
             o.snel = true;
+            o.instructieParen = 0;
             o.startParen = o.rustParen = 1;
             o.rustSeconden = 1;
             o.rustAanloop = 0.2;
@@ -394,6 +452,57 @@ int main(int argc, char* argv[]) {
     if (ons0.telling != basis0.telling)
         Fout("the baseline no longer has the same widgets as our window:\n  ours: " + ons0.telling +
              "\n  bare: " + basis0.telling);
+
+    // Instructions, A B A B like the times; the figures of a run vary by a few in ten thousand.
+    std::vector<double> hoofdA, hoofdB, alleA, alleB;
+    if (o.instructieParen > 0 || o.alleenInstructies) {
+        const std::string valgrind = InPad("valgrind");
+        if (valgrind.empty()) Fout("valgrind is not installed (deps/debian-packages.txt lists it)");
+        for (int i = 0; i < std::max(1, o.instructieParen); ++i) {
+            const TInstructies a = MeetInstructies(valgrind, ons);
+            const TInstructies b = MeetInstructies(valgrind, basis);
+            hoofdA.push_back(a.hoofd);
+            hoofdB.push_back(b.hoofd);
+            alleA.push_back(a.alle);
+            alleB.push_back(b.alle);
+        }
+    }
+    auto rijInstructies = [&](auto&& rij) {
+        if (hoofdA.empty()) {
+            std::printf("| start to first set drawn: instructions (millions; callgrind) | not measured "
+                        "in the quick run | – | – | ≤ 1.10 | – |\n");
+            return;
+        }
+        const double hoofdR = PaarVerhouding(hoofdA, hoofdB);
+        const double alleR = PaarVerhouding(alleA, alleB);
+        rij("start to first set drawn: instructions, main thread (millions; callgrind)",
+            Mediaan(hoofdA), Mediaan(hoofdB), hoofdR, 1, "≤ 1.10", hoofdR <= 1.10);
+        rij("start to first set drawn: instructions, all threads (millions; callgrind)",
+            Mediaan(alleA), Mediaan(alleB), alleR, 1, "≤ 1.10", alleR <= 1.10);
+    };
+    auto rij = [](const std::string& maat, double a, double b, double r, int decimalen,
+                  const std::string& doel, bool gehaald) {
+        std::printf("| %s | %s | %s | %s | %s | %s |\n", maat.c_str(), Getal(a, decimalen).c_str(),
+                    Getal(b, decimalen).c_str(), Getal(r, 2).c_str(), doel.c_str(),
+                    JaNee(gehaald).c_str());
+    };
+    auto kop = [] {
+        std::printf("| measure | Quorbel | bare Qt | ratio | goal | met |\n");
+        std::printf("|---|---:|---:|---:|---|---|\n");
+    };
+    auto instructieRuns = [](int n) {
+        return std::to_string(n) + (n == 1 ? " callgrind run" : " callgrind runs");
+    };
+    if (o.alleenInstructies) {
+        std::printf("Quorbel against a bare Qt window: start-up instructions, %s each; load average "
+                    "before %s, after %s\n\n",
+                    instructieRuns(std::max(1, o.instructieParen)).c_str(), belastingVoor.c_str(),
+                    Belasting().c_str());
+        kop();
+        rijInstructies(rij);
+        std::printf("\nWidgets in both windows (visible/all): %s\n", ons0.telling.c_str());
+        return 0;
+    }
 
     std::vector<double> startA, startB, piekA, piekB;
     for (int i = 0; i < o.startParen; ++i) {
@@ -446,22 +555,18 @@ int main(int argc, char* argv[]) {
     const std::string paren = tal(o.startParen);
     const std::string rustParen = tal(o.rustParen);
     const std::string rust = Getal(o.rustSeconden, 0) + " s";
-    std::printf("Quorbel against a bare Qt window%s: start-up %s, idle %s of %s, reactions "
-                "median of %d; load average before %s, after %s\n\n",
+    std::printf("Quorbel against a bare Qt window%s: start-up %s, instructions %s, idle %s of "
+                "%s, reactions median of %d; load average before %s, after %s\n\n",
                 o.snel ? " (quick run: the figures mean nothing)" : "", paren.c_str(),
+                hoofdA.empty() ? "not measured"
+                               : (instructieRuns(static_cast<int>(hoofdA.size())) + " each").c_str(),
                 rustParen.c_str(), rust.c_str(), o.reacties, belastingVoor.c_str(),
                 belastingNa.c_str());
-    std::printf("| measure | Quorbel | bare Qt | ratio | goal | met |\n");
-    std::printf("|---|---:|---:|---:|---|---|\n");
-    auto rij = [](const std::string& maat, double a, double b, double r, int decimalen,
-                  const std::string& doel, bool gehaald) {
-        std::printf("| %s | %s | %s | %s | %s | %s |\n", maat.c_str(), Getal(a, decimalen).c_str(),
-                    Getal(b, decimalen).c_str(), Getal(r, 2).c_str(), doel.c_str(),
-                    JaNee(gehaald).c_str());
-    };
+    kop();
     const double startR = PaarVerhouding(startA, startB);
     rij("start to first set drawn (ms)", Mediaan(startA), Mediaan(startB), startR, 1, "≤ 1.10",
         startR <= 1.10);
+    rijInstructies(rij);
     const double piekR = PaarVerhouding(piekA, piekB);
     rij("peak memory (MiB)", Mediaan(piekA), Mediaan(piekB), piekR, 1, "≤ 1.10", piekR <= 1.10);
     const double gewoonR = PaarVerhouding(gewoonA, gewoonB);

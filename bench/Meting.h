@@ -22,6 +22,13 @@
 
 namespace Meting {
 
+// Called once, when the first set has been painted: the instruction count (callgrind, run by the
+// driver with --dump-before on this name) covers the start up to here. Never inlined, so that
+// callgrind sees the call.
+extern "C" [[gnu::noinline]] inline void quorbel_meting_geschilderd() {
+    asm volatile("" ::: "memory");
+}
+
 inline long long MonotoonNs() {
     timespec t{};
     clock_gettime(CLOCK_MONOTONIC, &t);
@@ -108,6 +115,7 @@ private:
     }
 
     void Gereed() {
+        quorbel_meting_geschilderd();
         // Round trip to the X server: the pixels are in its frame buffer, not only in our queue.
         QGuiApplication::sync();
         std::printf("gereed %lld\ntelling %s\n", MonotoonNs(), qPrintable(Telling(venster)));

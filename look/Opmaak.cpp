@@ -33,14 +33,35 @@ constexpr TVervanger vervangers[] = {
 // the left leaves a dead strip at the far side. Both ask the style for that area.
 class TVinkjeStijl : public QProxyStyle {
     Q_OBJECT // findChild finds the window's one instance by its class
-public:
-    using QProxyStyle::QProxyStyle;
+        public : using QProxyStyle::QProxyStyle;
     QRect subElementRect(SubElement element, const QStyleOption* optie,
                          const QWidget* w) const override {
         if (element == SE_CheckBoxClickRect && optie) return optie->rect;
         return QProxyStyle::subElementRect(element, optie, w);
     }
 };
+
+// The bevel exactly as Qt's shade panel draws it, in filled rectangles: Qt strokes its lines as
+// paths, which cost the start more than all the rest of the window's own drawing. At a device
+// pixel ratio other than 1, Qt's own, which places the lines on device pixels.
+void TekenBevel(QPainter& p, const QRect& r, const QPalette& palet, bool verlaagd, int breedte) {
+    if (p.device()->devicePixelRatioF() != 1.0) {
+        qDrawShadePanel(&p, r, palet, verlaagd, breedte);
+        return;
+    }
+    const QColor licht = palet.light().color(), donker = palet.dark().color();
+    const QColor& linksBoven = verlaagd ? donker : licht;
+    const QColor& rechtsOnder = verlaagd ? licht : donker;
+    const int x = r.x(), y = r.y(), w = r.width(), h = r.height();
+    for (int i = 0; i < breedte; ++i) {
+        p.fillRect(x, y + i, w - 1 - i, 1, linksBoven);
+        p.fillRect(x + i, y + breedte - i, 1, h - 1 - breedte + i, linksBoven);
+    }
+    for (int i = 0; i < breedte; ++i) {
+        p.fillRect(x + i, y + h - 1 - i, w - i, 1, rechtsOnder);
+        p.fillRect(x + w - 1 - i, y + i, 1, h - breedte - i, rechtsOnder);
+    }
+}
 
 } // namespace
 
@@ -108,7 +129,7 @@ void TPaneel::paintEvent(QPaintEvent* e) {
     // The bevel sits inside the inner border; both use the palette's light and dark shades.
     r.adjust(binnenRand_, binnenRand_, -binnenRand_, -binnenRand_);
     if (binnen_ != Bevel::Geen && bevelBreedte_ > 0)
-        qDrawShadePanel(&p, r, palette(), binnen_ == Bevel::Verlaagd, lijn);
+        TekenBevel(p, r, palette(), binnen_ == Bevel::Verlaagd, lijn);
 }
 
 QLabel* MaakLabel(QWidget* ouder, const QString& naam, QPoint plaats, const QString& tekst) {

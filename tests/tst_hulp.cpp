@@ -1,5 +1,6 @@
 // Context help in the help box, tooltips with their exact pause, and the information panel.
 #include "Gebeurtenissen.h"
+#include "Teksten.h"
 #include "Vensterhulp.h"
 
 #include <QApplication>
@@ -36,6 +37,8 @@ private slots:
     void helpIsNietBewerkbaar();
     void tooltip_data();
     void tooltip();
+    void rijenDelenHunKolom_data();
+    void rijenDelenHunKolom();
     void tooltipVerdwijntNa5000ms();
     void infoPaneel();
     void enterSluitInfo_data();
@@ -197,6 +200,30 @@ void TstHulp::tooltip() {
     Rust(Zoek(*w, besturing));
     QCOMPARE(QToolTip::isVisible(), !tip.isEmpty());
     if (!tip.isEmpty()) QCOMPARE(QToolTip::text(), tip);
+}
+
+// Rows 1 to 10 share their column's texts; names that merely look like a row have none.
+void TstHulp::rijenDelenHunKolom_data() {
+    QTest::addColumn<QString>("besturing");
+    QTest::addColumn<QString>("tip");
+    QTest::addColumn<bool>("metHelp");
+    QTest::newRow("rij 1") << "Oef1Term1"
+                           << "Vermenigvuldiger" << false;
+    QTest::newRow("rij 9") << "Oef9Term2"
+                           << "Tafel" << false;
+    QTest::newRow("rij 10") << "Oef10Result"
+                            << "Uw oplossing (indien nodig, tot 3 cijfers na de komma)" << true;
+    for (const char* naam : {"Oef0Term1", "Oef11Term1", "Oef01Term1", "Oef100Result", "OefResult",
+                             "Oef1Term3", "Oef1Resultaat", "Oef10", "Oef", "XOef1Term1"})
+        QTest::newRow(naam) << naam << QString() << false;
+}
+
+void TstHulp::rijenDelenHunKolom() {
+    QFETCH(QString, besturing);
+    QFETCH(QString, tip);
+    QFETCH(bool, metHelp);
+    QCOMPARE(Tooltip(besturing), tip);
+    QCOMPARE(!HelpTekst(besturing).isEmpty(), metHelp);
 }
 
 // The one test that waits in real time: a tip stays exactly five seconds.

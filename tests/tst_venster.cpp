@@ -1,11 +1,14 @@
 // The main window and its exercise area, driven with the mouse and the keyboard.
+#include "Opmaak.h"
 #include "Vensterhulp.h"
 
 #include <QApplication>
 #include <QMenu>
+#include <QPainter>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QWindow>
+#include <qdrawutil.h>
 
 using namespace Hulp;
 
@@ -37,6 +40,8 @@ private slots:
     void paneelDeelsHertekend();
     void bevelBreedte_data();
     void bevelBreedte();
+    void bevelZoalsQt_data();
+    void bevelZoalsQt();
     void muiswijzers_data();
     void muiswijzers();
 };
@@ -464,6 +469,33 @@ void TstVenster::paneelDeelsHertekend() {
     gedeeltelijk.fill(Qt::magenta);
     paneel->render(&gedeeltelijk, deel.topLeft(), QRegion(deel));
     QCOMPARE(gedeeltelijk.copy(deel).toImage(), heel.copy(deel).toImage());
+}
+
+void TstVenster::bevelZoalsQt_data() {
+    QTest::addColumn<QSize>("maat");
+    QTest::addColumn<int>("breedte");
+    QTest::addColumn<bool>("verlaagd");
+    QTest::newRow("raised 1") << QSize(40, 30) << 1 << false;
+    QTest::newRow("lowered 1") << QSize(40, 30) << 1 << true;
+    QTest::newRow("raised 5") << QSize(41, 29) << 5 << false;
+    QTest::newRow("lowered 3") << QSize(30, 41) << 3 << true;
+    QTest::newRow("lowered 5, narrow") << QSize(12, 11) << 5 << true;
+}
+
+// The panel's bevel, pixel for pixel as Qt's own shade panel draws it.
+void TstVenster::bevelZoalsQt() {
+    QFETCH(QSize, maat);
+    QFETCH(int, breedte);
+    QFETCH(bool, verlaagd);
+    TPaneel paneel(nullptr, QStringLiteral("Paneel"), QRect(QPoint(0, 0), maat), Kleur::Blauwgroen,
+                   false, verlaagd ? TPaneel::Bevel::Verlaagd : TPaneel::Bevel::Verhoogd, breedte);
+    const QImage getekend = paneel.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QImage verwacht(maat, QImage::Format_RGB32);
+    verwacht.fill(Kleur::Blauwgroen);
+    QPainter p(&verwacht);
+    qDrawShadePanel(&p, QRect(QPoint(0, 0), maat), paneel.palette(), verlaagd, breedte);
+    p.end();
+    QCOMPARE(getekend, verwacht);
 }
 
 void TstVenster::bevelBreedte_data() {
