@@ -361,6 +361,8 @@ void TstPrintVenster::terugkeerInElkeVolgorde() {
 
 // On a slow machine the pupil may close the dialog before the window system's answers to its
 // showing have arrived: the main window was never deactivated, and nothing activates it anew.
+// It is locked all the same from the dialog's showing on (some desktops never activate the
+// dialog at all).
 void TstPrintVenster::geslotenVoorZijnActivering() {
     auto w = Start();
     auto* veld = Zoek<QLineEdit>(*w, Rij(1, "Result"));
@@ -371,6 +373,8 @@ void TstPrintVenster::geslotenVoorZijnActivering() {
     TPrintDialoog1* d = Dialoog();
     QVERIFY(d);
     QVERIFY(w->isActiveWindow());
+    QVERIFY(!d->isActiveWindow());
+    QVERIFY(!w->isEnabled());
     QTest::keyClick(d->findChild<QLineEdit*>("Edit1"), Qt::Key_Return);
     QTRY_COMPARE(sets.count(), 1);
     QTRY_VERIFY(w->isActiveWindow());
