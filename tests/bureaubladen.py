@@ -231,9 +231,10 @@ class Bureaublad(Omgeving):
             subprocess.run(["import", "-window", "root", pad], env=self.env, check=True,
                            timeout=20)
 
-    def beeld(self):
-        """What the X screen shows now, as the compositor drew it."""
-        return Beeld(subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"],
+    def beeld(self, venster="root"):
+        """What the X screen shows now, as the compositor drew it; or, for a window, the pixels
+        its program drew (the compositor keeps them apart from the screen)."""
+        return Beeld(subprocess.run(["import", "-window", venster, "-depth", "8", "ppm:-"],
                                     env=self.env, check=True, timeout=20,
                                     capture_output=True).stdout)
 
@@ -311,7 +312,8 @@ class Beeld:
 
     def verschil(self, ander, vak, buiten=None):
         """How many pixels of the rectangle differ from the other screenshot's, leaving out
-        those inside `buiten`."""
+        those inside `buiten`. The compositor may draw the same picture a shade off (one step
+        of a colour in every pixel, from one frame to the next): only a clear difference counts."""
         x0, y0, x1, y1 = vak
         n = 0
         for y in range(y0, y1):
@@ -319,14 +321,19 @@ class Beeld:
             if a == b:
                 continue
             for i in range(0, len(a), 3):
-                if a[i:i + 3] != b[i:i + 3]:
+                if max(abs(a[i + k] - b[i + k]) for k in range(3)) > SCHAKERING:
                     x = x0 + i // 3
                     if not (buiten and buiten[0] <= x < buiten[2] and buiten[1] <= y < buiten[3]):
                         n += 1
         return n
 
+    def uitsnede(self, x, y, breed, hoog):
+        return Beeld(b"P6 %d %d 255\n" % (breed, hoog)
+                     + b"".join(self.rij(x, x + breed, r) for r in range(y, y + hoog)))
+
     def tel(self, vak, kleur):
-        return sum(1 for p in self.pixels(vak) if p == kleur)
+        return sum(1 for p in self.pixels(vak)
+                   if max(abs(p[k] - kleur[k]) for k in range(3)) <= SCHAKERING)
 
     def donker(self, vak):
         return sum(1 for p in self.pixels(vak) if max(p) < 80)
@@ -339,16 +346,16 @@ class Beeld:
         os.remove(ppm)
 
 
-# Rectangles of the window (client area, left, top, right, bottom): the exercise rows, whose
-# pixels a fresh set changes (terms, answer fields, verdicts); the two columns of terms; the
-# inside of row 1's answer field.
+# How far a colour channel may differ between two screenshots of the same picture.
+SCHAKERING = 6
+# Rectangles of the window (client area, left, top, right, bottom): all of it; the exercise
+# rows, whose pixels a fresh set changes (terms, answer fields, verdicts); the two columns of
+# terms; the inside of row 1's answer field; row 1's answer field with its blinking caret.
+HEEL = (0, 0, 888, 647)
 OEFENRIJEN = (60, 160, 645, 440)
 TERMEN = (74, 168, 327, 434)
 RIJ1_VELD = (364, 171, 550, 186)
-
-
-def verschoven(vak, x, y):
-    return (vak[0] + x, vak[1] + y, vak[2] + x, vak[3] + y)
+RIJ1_CURSOR = (356, 164, 558, 194)
 
 
 def tekstkleur(beeld, vak):
@@ -362,27 +369,18 @@ def tekstkleur(beeld, vak):
 
 def verse_start(b, programma, nr, map_):
     """One fresh start: "42" in row 1, the print dialog opened by Alt+D and closed by Esc the
-    moment the window manager has made it active. Within 5 s the screen must show the window
-    enabled with a fresh set: everything but the exercise rows as before the dialog, other
-    terms in the enabled text colour, row 1 empty. Returns None, or what is wrong."""
+    moment the window manager has made it active. Within 5 s the program must have drawn the
+    window enabled with a fresh set (everything but the exercise rows as before the dialog,
+    other terms in the enabled text colour, row 1 empty), and the screen must show just that.
+    Returns None, or what is wrong."""
     p = b.start_programma(programma)
     try:
         venster = b.eigen_x_venster(p.pid, "^Quorbel v")
         wacht(lambda: b.actief_x() == int(venster, 16), "the window to become active")
-        x, y, _, _ = b.geometrie_x(venster)
-        heel = (x, y, x + 888, y + 647)
-        rijen, termen, rij1 = (verschoven(v, x, y) for v in (OEFENRIJEN, TERMEN, RIJ1_VELD))
         b.typ("42")
-
-        def getypt():
-            # "42" in row 1, and the window drawn whole: two screenshots agree outside row 1.
-            eerste = b.beeld()
-            if eerste.donker(rij1) < 40:
-                return None
-            tweede = b.beeld()
-            return tweede if tweede.verschil(eerste, heel, rij1) == 0 else None
-        voor = wacht(getypt, "42 in row 1 on the screen")
-        kleur, aantal = tekstkleur(voor, termen)
+        voor = wacht(lambda: (lambda eigen: eigen if eigen.donker(RIJ1_VELD) >= 40 else None)(
+            b.beeld(venster)), "42 in row 1")
+        kleur, aantal = tekstkleur(voor, TERMEN)
         b.toets("alt+d")
 
         def dialoog_actief():
@@ -393,29 +391,31 @@ def verse_start(b, programma, nr, map_):
         wacht(dialoog_actief, "the print dialog to become active")
         b.toets("Escape")
 
-        def fout(na):
-            if na.verschil(voor, heel, rijen):
-                return "the window outside the exercise rows differs from before the dialog"
-            if not na.verschil(voor, termen):
-                return "the old set"
-            if na.tel(termen, kleur) < aantal // 4:
-                return "the terms are not in the enabled text colour"
-            if na.donker(rij1) >= 40:
-                return "row 1 still shows the answer"
-            return None
+        def fout():
+            eigen = b.beeld(venster)
+            x, y, breed, hoog = b.geometrie_x(venster)
+            scherm = b.beeld().uitsnede(x, y, breed, hoog)
+            if eigen.verschil(voor, HEEL, OEFENRIJEN):
+                return ("drawn otherwise than before the dialog outside the exercise rows",
+                        eigen, scherm)
+            if not eigen.verschil(voor, TERMEN):
+                return "the old set drawn", eigen, scherm
+            if eigen.tel(TERMEN, kleur) < aantal // 4:
+                return "the terms not drawn in the enabled text colour", eigen, scherm
+            if eigen.donker(RIJ1_VELD) >= 40:
+                return "row 1 still holds the answer", eigen, scherm
+            # The caret may blink between the two screenshots.
+            if scherm.verschil(eigen, HEEL, RIJ1_CURSOR):
+                return "the screen does not show what the program drew", eigen, scherm
+            return None, eigen, scherm
         einde = time.monotonic() + 5
         while True:
-            na = b.beeld()
-            wat = fout(na)
+            wat, eigen, scherm = fout()
             if wat is None or time.monotonic() > einde:
                 break
         if wat:
-            voor.bewaar(os.path.join(map_, "vers-%02d-voor.png" % nr))
-            na.bewaar(os.path.join(map_, "vers-%02d-na.png" % nr))
-            # The window's own pixels, as the program drew them, beside what the screen shows.
-            subprocess.run(["import", "-window", venster,
-                            os.path.join(map_, "vers-%02d-venster.png" % nr)],
-                           env=b.env, timeout=20)
+            for naam, beeld in (("voor", voor), ("venster", eigen), ("scherm", scherm)):
+                beeld.bewaar(os.path.join(map_, "vers-%02d-%s.png" % (nr, naam)))
         return wat
     finally:
         b.stop(p)
