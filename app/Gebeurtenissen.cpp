@@ -18,7 +18,10 @@ TSneltoets::TSneltoets(const QKeySequence& toets, QWidget* besturing, std::funct
     connect(this, &QShortcut::activated, this, [this] { druk(); });
 }
 
-TGebeurtenissen::TGebeurtenissen(QWidget* venster_) : QObject(venster_), venster(venster_) {
+TGebeurtenissen::TGebeurtenissen(QWidget* venster_)
+    : QObject(venster_), venster(venster_), naschilderen(new QTimer(this)) {
+    naschilderen->setSingleShot(true);
+    connect(naschilderen, &QTimer::timeout, this, &TGebeurtenissen::SchilderNa);
     // Application-wide, so that mouse moves and keys are seen before any control handles them.
     qApp->installEventFilter(this);
 }
@@ -147,6 +150,7 @@ bool TGebeurtenissen::GetoondAanOuder(QWidget* w) {
 }
 
 void TGebeurtenissen::EigenVensterGetoond(QWidget* w) {
+    naschilderen->stop();
     // Not only once the dialog is activated: some compositors never activate it (weston).
     if (w->isModal()) venster->setEnabled(false);
     // The native window exists by now and is not mapped yet: a transient parent set now is the
@@ -172,6 +176,22 @@ void TGebeurtenissen::Terugkeer() {
         if (eigen && eigen->isVisible()) return;
     eigenVensterGesloten = false;
     if (activering) activering();
+    // A compositing window manager may leave the return's paint off the screen (mutter 43 on a
+    // busy machine, right after our dialog was shown and closed): it keeps showing the disabled
+    // window with the old set, although the window's own pixels are new, until the window
+    // changes again. So every control is painted again a moment later, and once more later
+    // still for a slower machine.
+    naschilderingen = 2;
+    naschilderen->start(500);
+}
+
+void TGebeurtenissen::SchilderNa() {
+    // Every control, not the window alone: for the window Qt repaints only what its opaque
+    // controls leave uncovered, and the window system learns only of what was repainted.
+    venster->update();
+    for (QWidget* w : venster->findChildren<QWidget*>())
+        w->update();
+    if (--naschilderingen > 0) naschilderen->start(1000);
 }
 
 // Qt moves the focus between controls of a window that is not active without telling them, and

@@ -88,8 +88,8 @@ public:
     // the main window's transient child (on Wayland the compositor then stacks it over the main
     // window and places it there), is centred on the main window's screen and asks for the
     // focus when shown; a modal one disables the main window as it is shown. Its closing is a
-    // return to the main window, which asks for the focus again; it is forgotten once it
-    // closes.
+    // return to the main window, which asks for the focus again and is painted whole again a
+    // moment after the return; it is forgotten once it closes.
     void EigenVenster(QWidget* w);
     qsizetype OpenEigenVensters() const { return eigenVensters.size(); }
 
@@ -126,6 +126,7 @@ private:
     // Runs the activation reaction for a return from our own window once the main window is
     // shown, enabled and no other window of ours is open.
     void Terugkeer();
+    void SchilderNa();
 
     QWidget* venster;
     QSet<QWidget*> besturingen;
@@ -142,6 +143,9 @@ private:
     bool activerenNaTonen = false; // the window is first being shown
     // One of our own windows closed and the main window has not reacted to it yet.
     bool eigenVensterGesloten = false;
+    // Paints the whole main window again after a return.
+    QTimer* naschilderen;
+    int naschilderingen = 0;
 };
 
 // Tooltips of the whole program hide after an exact pause: Qt's own timing is some hundreds of
