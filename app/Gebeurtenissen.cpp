@@ -18,14 +18,20 @@ TSneltoets::TSneltoets(const QKeySequence& toets, QWidget* besturing, std::funct
     connect(this, &QShortcut::activated, this, [this] { druk(); });
 }
 
-TGebeurtenissen::TGebeurtenissen(QWidget* venster_) : QObject(venster_), venster(venster_) {
+TGebeurtenissen::TGebeurtenissen(QWidget* venster_)
+    : QObject(venster_), venster(venster_), naschilderen(new QTimer(this)) {
+    naschilderen->setSingleShot(true);
+    connect(naschilderen, &QTimer::timeout, this, &TGebeurtenissen::SchilderNa);
+    // Application-wide, so that mouse moves and keys are seen before any control handles them.
+    qApp->installEventFilter(this);
+}
+
+void TGebeurtenissen::MaakGewoonVenster() {
     // A normal window: every desktop gives it a title bar, a close button, a place in the task
     // list and in Alt+Tab. The hints ask for no minimise and no maximise; the fixed size keeps
     // it from being resized. Some window managers (openbox, KWin) offer minimise all the same.
     venster->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                             Qt::WindowCloseButtonHint);
-    // Application-wide, so that mouse moves and keys are seen before any control handles them.
-    qApp->installEventFilter(this);
 }
 
 TGebeurtenissen::~TGebeurtenissen() { qApp->removeEventFilter(this); }
@@ -129,10 +135,24 @@ void TGebeurtenissen::EersteKeerGetoond() {
     if (const QScreen* scherm = venster->screen())
         venster->move(scherm->availableGeometry().center() - venster->rect().center());
     eersteKeer = false;
+    activerenNaTonen = true;
     if (activering) activering();
 }
 
+// Once the window is shown. Without a window manager nobody else would make it active; a window
+// manager that does so anyway ignores the request. Qt keeps it until the window is mapped.
+bool TGebeurtenissen::GetoondAanOuder(QWidget* w) {
+    if (w == venster && activerenNaTonen) {
+        activerenNaTonen = false;
+        venster->activateWindow();
+    }
+    return false;
+}
+
 void TGebeurtenissen::EigenVensterGetoond(QWidget* w) {
+    naschilderen->stop();
+    // Not only once the dialog is activated: some compositors never activate it (weston).
+    if (w->isModal()) venster->setEnabled(false);
     // The native window exists by now and is not mapped yet: a transient parent set now is the
     // one the window system learns (WM_TRANSIENT_FOR on X, the toplevel's parent on Wayland).
     if (QWindow* eigen = w->windowHandle()) eigen->setTransientParent(venster->windowHandle());
@@ -144,12 +164,34 @@ void TGebeurtenissen::EigenVensterGetoond(QWidget* w) {
     w->activateWindow();
 }
 
+void TGebeurtenissen::KeerTerug() {
+    if (venster->isEnabled()) venster->activateWindow();
+    // Once the closing has run its course (the dialog may enable the main window after).
+    QMetaObject::invokeMethod(this, &TGebeurtenissen::Terugkeer, Qt::QueuedConnection);
+}
+
 void TGebeurtenissen::Terugkeer() {
     if (!eigenVensterGesloten || !venster->isVisible() || !venster->isEnabled()) return;
     for (const auto& eigen : eigenVensters)
         if (eigen && eigen->isVisible()) return;
     eigenVensterGesloten = false;
     if (activering) activering();
+    // A compositing window manager may leave the return's paint off the screen (mutter 43 on a
+    // busy machine, right after our dialog was shown and closed): it keeps showing the disabled
+    // window with the old set, although the window's own pixels are new, until the window
+    // changes again. So every control is painted again a moment later, and once more later
+    // still for a slower machine.
+    naschilderingen = 2;
+    naschilderen->start(500);
+}
+
+void TGebeurtenissen::SchilderNa() {
+    // Every control, not the window alone: for the window Qt repaints only what its opaque
+    // controls leave uncovered, and the window system learns only of what was repainted.
+    venster->update();
+    for (QWidget* w : venster->findChildren<QWidget*>())
+        w->update();
+    if (--naschilderingen > 0) naschilderen->start(1000);
 }
 
 // Qt moves the focus between controls of a window that is not active without telling them, and
@@ -177,111 +219,136 @@ QWidget* TGebeurtenissen::BesturingVan(QWidget* w) const {
 bool TGebeurtenissen::eventFilter(QObject* doel, QEvent* e) {
     if (!doel->isWidgetType()) return false;
     auto* w = static_cast<QWidget*>(doel);
-
     switch (e->type()) {
     case QEvent::WindowActivate:
-        // A control that lost the focus while the window was inactive (the exercise area being
-        // disabled at the end of a competition) was told nothing; it is told now.
-        if (w == venster) FocusVerschoven();
-        return false;
+        return VensterGeactiveerd(w);
     case QEvent::Show:
-        if (w == venster && eersteKeer) EersteKeerGetoond();
-        if (w->isWindow() && eigenVensters.contains(w)) EigenVensterGetoond(w);
-        return false;
+        return Getoond(w);
+    case QEvent::ShowToParent:
+        return GetoondAanOuder(w);
     case QEvent::Hide:
-        // Our own window closed: the return to the main window does not wait for the window
-        // system to activate it. Some never do (weston), and focus and activation events arrive
-        // in any order and timing (mutter), or not at all while another program has the focus.
-        if (w->isWindow() && eigenVensters.removeAll(w) > 0) {
-            eigenVensterGesloten = true;
-            if (venster->isEnabled()) venster->activateWindow();
-            // Once the closing has run its course (the dialog may enable the main window after).
-            QMetaObject::invokeMethod(this, &TGebeurtenissen::Terugkeer, Qt::QueuedConnection);
-        }
-        return false;
-    case QEvent::MouseMove: {
-        if (!e->spontaneous() || !IsVanVenster(w)) return false;
-        if (auto* b = BesturingVan(w); b && muis.contains(b)) muis[b]();
-        return false;
-    }
-    case QEvent::KeyPress: {
-        if (!IsVanVenster(w)) return false;
-        auto* toets = static_cast<QKeyEvent*>(e);
-        const bool enter = toets->key() == Qt::Key_Return || toets->key() == Qt::Key_Enter;
-        const auto druk = [](const QList<QPointer<QAbstractButton>>& knoppen) {
-            for (const auto& knop : knoppen)
-                if (knop && knop->isVisible() && knop->isEnabled()) {
-                    knop->click();
-                    return true;
-                }
-            return false;
-        };
-        if (enter && druk(standaardKnoppen)) return true;
-        if (toets->key() == Qt::Key_Escape && druk(annuleerKnoppen)) return true;
-        // A shortcut key whose control is hidden or disabled does nothing: it types no letter.
-        if (sneltoetsen.contains(
-                QKeyCombination(toets->modifiers() & ~Qt::KeypadModifier, Qt::Key(toets->key()))
-                    .toCombined()))
-            return true;
-        if (gevolgd.contains(w) && toetsen.contains(w)) return toetsen[w](toets);
-        return false;
-    }
-    case QEvent::MouseButtonPress:
-        // Qt has already moved the window's focus to the pressed control; in a window that is
-        // not active it did so silently.
-        if (IsVanVenster(w) && !venster->isActiveWindow()) FocusVerschoven();
-        break;
+        return Verborgen(w);
     case QEvent::EnabledChange:
-        // Disabling the window (our own dialog opens) takes the focus from its control; in a
-        // window that is not active Qt does that silently too.
-        if (w == venster && !venster->isActiveWindow()) FocusVerschoven();
-        // A dialog destroyed without a button enables the main window only after it is hidden.
-        if (w == venster && venster->isEnabled() && eigenVensterGesloten) {
-            venster->activateWindow();
-            QMetaObject::invokeMethod(this, &TGebeurtenissen::Terugkeer, Qt::QueuedConnection);
-        }
-        return false;
-    default:
-        break;
-    }
-
-    if (!gevolgd.contains(w)) return false;
-    switch (e->type()) {
+        return BruikbaarheidVeranderd(w);
+    case QEvent::MouseMove:
+        return MuisBewogen(w, e);
+    case QEvent::KeyPress:
+        return ToetsIngedrukt(w, static_cast<QKeyEvent*>(e));
     case QEvent::FocusIn:
-    case QEvent::FocusOut: {
-        // Only focus moving between controls of this window counts: not the window being
-        // (de)activated, and not a popup menu opening or closing.
-        const auto reden = static_cast<QFocusEvent*>(e)->reason();
-        if (reden == Qt::PopupFocusReason) return false;
-        if (reden == Qt::ActiveWindowFocusReason) {
-            if (e->type() == QEvent::FocusIn) FocusVerschoven();
-            return false;
-        }
-        const bool in = e->type() == QEvent::FocusIn;
-        laatsteFocus = in ? w : nullptr;
-        auto& tabel = in ? focusIn : focusUit;
-        if (tabel.contains(w)) tabel[w]();
-        return false;
-    }
+    case QEvent::FocusOut:
+        return FocusVeranderd(w, static_cast<QFocusEvent*>(e));
     case QEvent::MouseButtonPress:
-        if (static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton && w->isEnabled())
-            ingedrukt = w;
-        return false;
-    case QEvent::MouseButtonRelease: {
-        auto* muisKlik = static_cast<QMouseEvent*>(e);
-        if (muisKlik->button() != Qt::LeftButton) return false;
-        // A click on a control that takes the focus counts once the focus has arrived: in a
-        // window that is not active it has not, and emptying a field there would strand it.
-        const bool focusAangekomen = !(w->focusPolicy() & Qt::ClickFocus) || w->hasFocus();
-        const bool klik = ingedrukt == w && w->isEnabled() && focusAangekomen &&
-                          w->rect().contains(muisKlik->position().toPoint());
-        ingedrukt = nullptr;
-        if (klik && kliks.contains(w)) kliks[w]();
-        return false;
-    }
+        return MuisIngedrukt(w, static_cast<QMouseEvent*>(e));
+    case QEvent::MouseButtonRelease:
+        return MuisLosgelaten(w, static_cast<QMouseEvent*>(e));
     default:
         return false;
     }
+}
+
+bool TGebeurtenissen::VensterGeactiveerd(QWidget* w) {
+    if (w != venster) return false;
+    // A control that lost the focus while the window was inactive (the exercise area being
+    // disabled at the end of a competition) was told nothing; it is told now.
+    FocusVerschoven();
+    return false;
+}
+
+bool TGebeurtenissen::Getoond(QWidget* w) {
+    if (w == venster && eersteKeer) EersteKeerGetoond();
+    if (w->isWindow() && eigenVensters.contains(w)) EigenVensterGetoond(w);
+    return false;
+}
+
+bool TGebeurtenissen::Verborgen(QWidget* w) {
+    // Our own window closed: the return to the main window does not wait for the window system
+    // to activate it. Some never do (weston), and focus and activation events arrive in any
+    // order and timing (mutter), or not at all while another program has the focus.
+    if (w->isWindow() && eigenVensters.removeAll(w) > 0) {
+        eigenVensterGesloten = true;
+        KeerTerug();
+    }
+    return false;
+}
+
+bool TGebeurtenissen::BruikbaarheidVeranderd(QWidget* w) {
+    if (w != venster) return false;
+    // Disabling the window (our own dialog opens) takes the focus from its control; in a window
+    // that is not active Qt does that silently too.
+    if (!venster->isActiveWindow()) FocusVerschoven();
+    // A dialog destroyed without a button enables the main window only after it is hidden.
+    if (venster->isEnabled() && eigenVensterGesloten) KeerTerug();
+    return false;
+}
+
+bool TGebeurtenissen::MuisBewogen(QWidget* w, QEvent* e) {
+    if (!e->spontaneous() || !IsVanVenster(w)) return false;
+    if (auto* b = BesturingVan(w); b && muis.contains(b)) muis[b]();
+    return false;
+}
+
+bool TGebeurtenissen::ToetsIngedrukt(QWidget* w, QKeyEvent* toets) {
+    if (!IsVanVenster(w)) return false;
+    if (DrukStandaardOfAnnuleerKnop(toets) || IsSneltoets(toets)) return true;
+    if (gevolgd.contains(w) && toetsen.contains(w)) return toetsen[w](toets);
+    return false;
+}
+
+bool TGebeurtenissen::DrukStandaardOfAnnuleerKnop(QKeyEvent* toets) {
+    const auto druk = [](const QList<QPointer<QAbstractButton>>& knoppen) {
+        for (const auto& knop : knoppen)
+            if (knop && knop->isVisible() && knop->isEnabled()) {
+                knop->click();
+                return true;
+            }
+        return false;
+    };
+    const bool enter = toets->key() == Qt::Key_Return || toets->key() == Qt::Key_Enter;
+    if (enter && druk(standaardKnoppen)) return true;
+    return toets->key() == Qt::Key_Escape && druk(annuleerKnoppen);
+}
+
+// A shortcut key whose control is hidden or disabled does nothing: it types no letter.
+bool TGebeurtenissen::IsSneltoets(QKeyEvent* toets) const {
+    return sneltoetsen.contains(
+        QKeyCombination(toets->modifiers() & ~Qt::KeypadModifier, Qt::Key(toets->key()))
+            .toCombined());
+}
+
+bool TGebeurtenissen::FocusVeranderd(QWidget* w, QFocusEvent* e) {
+    if (!gevolgd.contains(w)) return false;
+    // Only focus moving between controls of this window counts: not the window being
+    // (de)activated, and not a popup menu opening or closing.
+    if (e->reason() == Qt::PopupFocusReason) return false;
+    const bool in = e->type() == QEvent::FocusIn;
+    if (e->reason() == Qt::ActiveWindowFocusReason) {
+        if (in) FocusVerschoven();
+        return false;
+    }
+    laatsteFocus = in ? w : nullptr;
+    auto& tabel = in ? focusIn : focusUit;
+    if (tabel.contains(w)) tabel[w]();
+    return false;
+}
+
+bool TGebeurtenissen::MuisIngedrukt(QWidget* w, QMouseEvent* e) {
+    // Qt has already moved the window's focus to the pressed control; in a window that is not
+    // active it did so silently.
+    if (IsVanVenster(w) && !venster->isActiveWindow()) FocusVerschoven();
+    if (gevolgd.contains(w) && e->button() == Qt::LeftButton && w->isEnabled()) ingedrukt = w;
+    return false;
+}
+
+bool TGebeurtenissen::MuisLosgelaten(QWidget* w, QMouseEvent* e) {
+    if (!gevolgd.contains(w) || e->button() != Qt::LeftButton) return false;
+    // A click on a control that takes the focus counts once the focus has arrived: in a window
+    // that is not active it has not, and emptying a field there would strand it.
+    const bool focusAangekomen = !(w->focusPolicy() & Qt::ClickFocus) || w->hasFocus();
+    const bool klik = ingedrukt == w && w->isEnabled() && focusAangekomen &&
+                      w->rect().contains(e->position().toPoint());
+    ingedrukt = nullptr;
+    if (klik && kliks.contains(w)) kliks[w]();
+    return false;
 }
 
 TTooltipPauze::TTooltipPauze(int milliseconden, QObject* ouder)

@@ -17,7 +17,9 @@
 
 #include <QAbstractButton>
 class QCheckBox;
+class QFocusEvent;
 class QKeyEvent;
+class QMouseEvent;
 class QWidget;
 class QTimer;
 class QWindow;
@@ -40,9 +42,12 @@ public:
     // Returns true when the key was handled and must not reach the control.
     using ToetsReactie = std::function<bool(QKeyEvent*)>;
 
-    // Makes `venster` a normal top-level window with a title bar and a close button only.
+    // The adapter of `venster`, the program's main window: it activates the window once shown.
     explicit TGebeurtenissen(QWidget* venster);
     ~TGebeurtenissen() override;
+
+    // Makes the window a normal top-level window with a title bar and a close button only.
+    void MaakGewoonVenster();
 
     // Before the QApplication exists: on a Wayland session that also offers X (XWayland) the
     // program runs on X, unless the user chose a platform (QT_QPA_PLATFORM). See the README.
@@ -82,8 +87,9 @@ public:
     // Another window of this program (our own dialog), top-level and not yet shown: it becomes
     // the main window's transient child (on Wayland the compositor then stacks it over the main
     // window and places it there), is centred on the main window's screen and asks for the
-    // focus when shown. Its closing is a return to the main window, which asks for the focus
-    // again; it is forgotten once it closes.
+    // focus when shown; a modal one disables the main window as it is shown. Its closing is a
+    // return to the main window, which asks for the focus again and is painted whole again a
+    // moment after the return; it is forgotten once it closes.
     void EigenVenster(QWidget* w);
     qsizetype OpenEigenVensters() const { return eigenVensters.size(); }
 
@@ -91,15 +97,36 @@ protected:
     bool eventFilter(QObject* doel, QEvent* gebeurtenis) override;
 
 private:
+    // One function for each event the adapter bridges; each returns whether the event is
+    // consumed.
+    bool VensterGeactiveerd(QWidget* w);
+    bool Getoond(QWidget* w);
+    bool GetoondAanOuder(QWidget* w);
+    bool Verborgen(QWidget* w);
+    bool BruikbaarheidVeranderd(QWidget* w);
+    bool MuisBewogen(QWidget* w, QEvent* e);
+    bool ToetsIngedrukt(QWidget* w, QKeyEvent* toets);
+    bool FocusVeranderd(QWidget* w, QFocusEvent* e);
+    bool MuisIngedrukt(QWidget* w, QMouseEvent* e);
+    bool MuisLosgelaten(QWidget* w, QMouseEvent* e);
+
+    // Enter and Esc press the window's default and cancel buttons.
+    bool DrukStandaardOfAnnuleerKnop(QKeyEvent* toets);
+    // A shortcut key reaches no control: its own reaction runs through its TSneltoets.
+    bool IsSneltoets(QKeyEvent* toets) const;
+
     QWidget* BesturingVan(QWidget* w) const;
     void Volg(QWidget* w);
     bool IsVanVenster(QWidget* w) const;
     void FocusVerschoven();
     void EersteKeerGetoond();
     void EigenVensterGetoond(QWidget* w);
+    // The main window asks for the focus and, once the closing has run its course, returns.
+    void KeerTerug();
     // Runs the activation reaction for a return from our own window once the main window is
     // shown, enabled and no other window of ours is open.
     void Terugkeer();
+    void SchilderNa();
 
     QWidget* venster;
     QSet<QWidget*> besturingen;
@@ -113,8 +140,12 @@ private:
     QPointer<QWidget> ingedrukt;    // the control that got the left press of a click in progress
     QPointer<QWidget> laatsteFocus; // the control whose focus gain was last reported
     bool eersteKeer = true;
+    bool activerenNaTonen = false; // the window is first being shown
     // One of our own windows closed and the main window has not reacted to it yet.
     bool eigenVensterGesloten = false;
+    // Paints the whole main window again after a return.
+    QTimer* naschilderen;
+    int naschilderingen = 0;
 };
 
 // Tooltips of the whole program hide after an exact pause: Qt's own timing is some hundreds of

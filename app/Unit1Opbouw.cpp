@@ -50,6 +50,7 @@ TForm1::TForm1(QWidget* ouder) : QWidget(ouder) {
     setCursor(GeenNeerzetCursor());
 
     gebeurtenissen = new TGebeurtenissen(this);
+    gebeurtenissen->MaakGewoonVenster();
     MaakInstellingen();
     MaakBovenbalk();
     MaakOefenVlak();

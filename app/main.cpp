@@ -10,7 +10,5 @@ int main(int argc, char* argv[]) {
     const TProgramma programma;
     TForm1 venster;
     venster.show();
-    // Without a window manager nobody else would make the window active.
-    venster.activateWindow();
     return app.exec();
 }

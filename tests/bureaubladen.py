@@ -5,9 +5,11 @@ what the window manager says (xprop, swaymsg), what the program shows (AT-SPI) a
 
     bureaubladen.py PROGRAM [--bewaar] [DESKTOP...]
 
-DESKTOP is any of: mutter kwin xfwm4 openbox sway sway-xwayland weston (all by default). The
-screenshots go to a scratch folder that the test prints; it is removed at the end unless
---bewaar is given. Each desktop runs in a process of its own, since pyatspi stays with the
+DESKTOP is any of: mutter kwin xfwm4 openbox sway sway-xwayland weston (all by default) and
+mutter-vers (by name only: it still fails now and then, see the README). mutter-vers is mutter
+without an accessibility bus, read from screenshots alone: the print dialog's round trip right
+after each of --starts=N fresh starts (20 by default) on a busy machine. The screenshots go to a scratch folder that the test prints; it is removed at the end
+unless --bewaar is given. Each desktop runs in a process of its own, since pyatspi stays with the
 first accessibility bus it meets.
 """
 
@@ -28,10 +30,14 @@ TITEL = "Quorbel v.6.1 (DRK)"
 DIALOOG = "Schriftelijke opgave printen"
 X_BUREAUBLADEN = ["mutter", "kwin", "xfwm4", "openbox"]
 WAYLAND_BUREAUBLADEN = ["sway", "sway-xwayland", "weston"]
+# mutter once more, started without an accessibility bus: a bus changes the timing.
+STILLE_BUREAUBLADEN = ["mutter-vers"]
 # The window managers that offer minimise whatever the window asks.
 MINIMALISEREN_TOCH = {"kwin", "openbox"}
 # How often the print dialog's round trip is made; ten times where it once failed.
 RONDEN = {"mutter": 10}
+# Fresh starts of the round without an accessibility bus (--starts=N).
+STARTS = 20
 MODIFIERTOETSEN = {"alt": "Alt_L", "ctrl": "Control_L", "shift": "Shift_L"}
 # An edit field's role as pyatspi names it (Qt 6.4: text; newer Qts may say entry).
 TEKSTROLLEN = {"text", "entry"}
@@ -163,7 +169,9 @@ class Bureaublad(Omgeving):
 
     # -- The program -----------------------------------------------------------------------
     def start_programma(self, programma):
-        env = dict(self.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        env = dict(self.env)
+        if self.toegankelijkheid:
+            env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         if self.naam in ("sway", "weston"):
             env["QT_QPA_PLATFORM"] = "wayland"
         elif self.naam == "sway-xwayland":
@@ -223,6 +231,13 @@ class Bureaublad(Omgeving):
             subprocess.run(["import", "-window", "root", pad], env=self.env, check=True,
                            timeout=20)
 
+    def beeld(self, venster="root"):
+        """What the X screen shows now, as the compositor drew it; or, for a window, the pixels
+        its program drew (the compositor keeps them apart from the screen)."""
+        return Beeld(subprocess.run(["import", "-window", venster, "-depth", "8", "ppm:-"],
+                                    env=self.env, check=True, timeout=20,
+                                    capture_output=True).stdout)
+
     # -- What the window manager says ---------------------------------------------------------
     def xprop(self, venster, eigenschap):
         return uit(["xprop", "-id", venster, "-notype", eigenschap], self.env)
@@ -256,6 +271,181 @@ class Bureaublad(Omgeving):
 
     def boom(self):
         return json.loads(uit(["swaymsg", "-t", "get_tree"], self.env) or "{}")
+
+
+class StilBureaublad(Bureaublad):
+    """mutter with no accessibility bus, and a session bus that starts no service on demand (it
+    would start one for the program otherwise)."""
+
+    toegankelijkheid = False
+
+    def __init__(self):
+        super().__init__("mutter")
+
+    def start_bus(self):
+        config = os.path.join(self.map, "sessiebus.conf")
+        with open(config, "w") as f:
+            f.write('<busconfig><type>session</type><listen>unix:tmpdir=%s</listen>'
+                    '<auth>EXTERNAL</auth><policy context="default">'
+                    '<allow send_destination="*" eavesdrop="true"/><allow eavesdrop="true"/>'
+                    '<allow own="*"/></policy></busconfig>' % self.map)
+        super().start_bus(("--config-file=" + config,))
+
+
+class Beeld:
+    """A screenshot (binary PPM) and comparisons of rectangles of the program's window in it."""
+
+    def __init__(self, ppm):
+        m = re.match(rb"P6\s+(\d+)\s+(\d+)\s+255\s", ppm)
+        self.breed, self.hoog = int(m.group(1)), int(m.group(2))
+        self.data = ppm[m.end():]
+
+    def rij(self, x0, x1, y):
+        return self.data[(y * self.breed + x0) * 3:(y * self.breed + x1) * 3]
+
+    def pixels(self, vak):
+        x0, y0, x1, y1 = vak
+        for y in range(y0, y1):
+            r = self.rij(x0, x1, y)
+            for i in range(0, len(r), 3):
+                yield r[i:i + 3]
+
+    def verschil(self, ander, vak, buiten=None):
+        """How many pixels of the rectangle differ from the other screenshot's, leaving out
+        those inside `buiten`. The compositor may draw the same picture a shade off (one step
+        of a colour in every pixel, from one frame to the next): only a clear difference counts."""
+        x0, y0, x1, y1 = vak
+        n = 0
+        for y in range(y0, y1):
+            a, b = self.rij(x0, x1, y), ander.rij(x0, x1, y)
+            if a == b:
+                continue
+            for i in range(0, len(a), 3):
+                if max(abs(a[i + k] - b[i + k]) for k in range(3)) > SCHAKERING:
+                    x = x0 + i // 3
+                    if not (buiten and buiten[0] <= x < buiten[2] and buiten[1] <= y < buiten[3]):
+                        n += 1
+        return n
+
+    def uitsnede(self, x, y, breed, hoog):
+        return Beeld(b"P6 %d %d 255\n" % (breed, hoog)
+                     + b"".join(self.rij(x, x + breed, r) for r in range(y, y + hoog)))
+
+    def tel(self, vak, kleur):
+        return sum(1 for p in self.pixels(vak)
+                   if max(abs(p[k] - kleur[k]) for k in range(3)) <= SCHAKERING)
+
+    def donker(self, vak):
+        return sum(1 for p in self.pixels(vak) if max(p) < 80)
+
+    def bewaar(self, pad):
+        ppm = pad[:-4] + ".ppm"
+        with open(ppm, "wb") as f:
+            f.write(b"P6 %d %d 255\n" % (self.breed, self.hoog) + self.data)
+        subprocess.run(["convert", ppm, pad], check=True, timeout=20)
+        os.remove(ppm)
+
+
+# How far a colour channel may differ between two screenshots of the same picture.
+SCHAKERING = 6
+# Rectangles of the window (client area, left, top, right, bottom): all of it; the exercise
+# rows, whose pixels a fresh set changes (terms, answer fields, verdicts); the two columns of
+# terms; the inside of row 1's answer field; row 1's answer field with its blinking caret.
+HEEL = (0, 0, 888, 647)
+OEFENRIJEN = (60, 160, 645, 440)
+TERMEN = (74, 168, 327, 434)
+RIJ1_VELD = (364, 171, 550, 186)
+RIJ1_CURSOR = (356, 164, 558, 194)
+
+
+def tekstkleur(beeld, vak):
+    """The colour most of the rectangle's pixels have after its background's."""
+    telling = {}
+    for p in beeld.pixels(vak):
+        telling[p] = telling.get(p, 0) + 1
+    kleuren = sorted(telling.items(), key=lambda kv: -kv[1])
+    return kleuren[1] if len(kleuren) > 1 else (None, 0)
+
+
+def verse_start(b, programma, nr, map_):
+    """One fresh start: "42" in row 1, the print dialog opened by Alt+D and closed by Esc the
+    moment the window manager has made it active. Within 5 s the program must have drawn the
+    window enabled with a fresh set (everything but the exercise rows as before the dialog,
+    other terms in the enabled text colour, row 1 empty), and the screen must show just that.
+    Returns None, or what is wrong."""
+    p = b.start_programma(programma)
+    try:
+        venster = b.eigen_x_venster(p.pid, "^Quorbel v")
+        wacht(lambda: b.actief_x() == int(venster, 16), "the window to become active")
+        b.typ("42")
+        voor = wacht(lambda: (lambda eigen: eigen if eigen.donker(RIJ1_VELD) >= 40 else None)(
+            b.beeld(venster)), "42 in row 1")
+        kleur, aantal = tekstkleur(voor, TERMEN)
+        b.toets("alt+d")
+
+        def dialoog_actief():
+            # Another window of the program: the print dialog, the only one it opens.
+            actief_id = b.actief_x()
+            return actief_id not in (None, 0, int(venster, 16)) and (
+                "= %d" % p.pid in b.xprop("0x%x" % actief_id, "_NET_WM_PID"))
+        wacht(dialoog_actief, "the print dialog to become active")
+        b.toets("Escape")
+
+        def fout():
+            eigen = b.beeld(venster)
+            x, y, breed, hoog = b.geometrie_x(venster)
+            scherm = b.beeld().uitsnede(x, y, breed, hoog)
+            if eigen.verschil(voor, HEEL, OEFENRIJEN):
+                return ("drawn otherwise than before the dialog outside the exercise rows",
+                        eigen, scherm)
+            if not eigen.verschil(voor, TERMEN):
+                return "the old set drawn", eigen, scherm
+            if eigen.tel(TERMEN, kleur) < aantal // 4:
+                return "the terms not drawn in the enabled text colour", eigen, scherm
+            if eigen.donker(RIJ1_VELD) >= 40:
+                return "row 1 still holds the answer", eigen, scherm
+            # The caret may blink between the two screenshots.
+            if scherm.verschil(eigen, HEEL, RIJ1_CURSOR):
+                return "the screen does not show what the program drew", eigen, scherm
+            return None, eigen, scherm
+        einde = time.monotonic() + 5
+        while True:
+            wat, eigen, scherm = fout()
+            if wat is None or time.monotonic() > einde:
+                break
+        if wat:
+            for naam, beeld in (("voor", voor), ("venster", eigen), ("scherm", scherm)):
+                beeld.bewaar(os.path.join(map_, "vers-%02d-%s.png" % (nr, naam)))
+        return wat
+    finally:
+        b.stop(p)
+
+
+def verse_starts(programma, map_, aantal):
+    """The print dialog's return right after each of many fresh starts, under mutter with both
+    cores busy and no accessibility bus, seen in screenshots alone."""
+    zie = Bevindingen("mutter-vers")
+    begin = time.monotonic()
+    with StilBureaublad() as b:
+        for _ in range(2):
+            b.start(["yes"], stdout=subprocess.DEVNULL)
+        fouten = []
+        for nr in range(1, aantal + 1):
+            try:
+                wat = verse_start(b, programma, nr, map_)
+            except Fout:
+                with open(os.path.join(b.map, "programma.log"), errors="replace") as f:
+                    print(f.read()[-2000:], file=sys.stderr)
+                raise
+            if wat:
+                fouten.append(nr)
+                zie.zag("start %d" % nr, wat)
+        zie.zag("fresh starts", "%d of %d right, both cores busy, no accessibility bus"
+                % (aantal - len(fouten), aantal))
+        zie.zag("time", "%.1f s" % (time.monotonic() - begin))
+        verwacht(not fouten, "a stale window after %d of %d fresh starts (%s)" % (
+            len(fouten), aantal, " ".join(map(str, fouten))))
+    return zie
 
 
 def knopen(boom):
@@ -603,10 +793,15 @@ def main():
         print(__doc__, file=sys.stderr)
         return 2
     programma = os.path.abspath(argumenten[0])
+    global STARTS
+    STARTS = next((int(a.split("=", 1)[1]) for a in sys.argv if a.startswith("--starts=")), STARTS)
     if "--een" in sys.argv:
         naam, map_ = argumenten[1], argumenten[2]
         try:
-            bureaublad(naam, programma, map_)
+            if naam in STILLE_BUREAUBLADEN:
+                verse_starts(programma, map_, STARTS)
+            else:
+                bureaublad(naam, programma, map_)
         except Fout as f:
             print("FAIL: %s: %s" % (naam, f), file=sys.stderr)
             return 1
@@ -621,8 +816,8 @@ def main():
     # keeps both cores busy on purpose, so it runs alone.
     lopend = []
     for naam in namen + [None]:
-        while lopend and (naam is None or len(lopend) >= 2 or naam == "mutter"
-                          or any(n == "mutter" for n, _ in lopend)):
+        while lopend and (naam is None or len(lopend) >= 2 or naam.startswith("mutter")
+                          or any(n.startswith("mutter") for n, _ in lopend)):
             for n, q in list(lopend):
                 if q.poll() is not None:
                     lopend.remove((n, q))
@@ -631,7 +826,8 @@ def main():
             time.sleep(0.05)
         if naam is not None:
             lopend.append((naam, subprocess.Popen(
-                ["/usr/bin/python3", os.path.abspath(__file__), programma, "--een", naam, map_])))
+                ["/usr/bin/python3", os.path.abspath(__file__), programma, "--een", naam, map_,
+                 "--starts=%d" % STARTS])))
     print("desktops: %d passed, %d failed in %.0f s%s" % (
         len(namen) - len(fouten), len(fouten), time.monotonic() - begin,
         (": " + " ".join(fouten)) if fouten else ""))

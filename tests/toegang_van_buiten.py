@@ -67,17 +67,22 @@ class Omgeving:
         self.processen.append(p)
         return p
 
+    # Whether an accessibility bus is started; a desktop without one starts a session bus that
+    # starts no service on demand either (bureaubladen.py).
+    toegankelijkheid = True
+
     def __enter__(self):
         try:
             self.start_x()
             self.start_bus()
-            self.start([ "/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            wacht(lambda: subprocess.run(
-                ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
-                 "/org/a11y/bus", "org.a11y.Bus.GetAddress"], env=self.env,
-                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode == 0,
-                "the accessibility bus")
+            if self.toegankelijkheid:
+                self.start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                wacht(lambda: subprocess.run(
+                    ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
+                     "/org/a11y/bus", "org.a11y.Bus.GetAddress"], env=self.env,
+                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode == 0,
+                    "the accessibility bus")
             self.start_vensterbeheer()
         except BaseException:
             self.__exit__(None, None, None)
@@ -126,8 +131,8 @@ class Omgeving:
             self.stop(p)
         raise Fout("no X server could start")
 
-    def start_bus(self):
-        p = self.start(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+    def start_bus(self, opties=("--session",)):
+        p = self.start(["dbus-daemon", *opties, "--nofork", "--print-address=1"],
                        stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
         klaar, _, _ = select.select([p.stdout], [], [], WACHTTIJD)
         adres = p.stdout.readline().decode().strip() if klaar else ""

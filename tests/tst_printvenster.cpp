@@ -25,6 +25,29 @@ TPrintDialoog1* Dialoog() {
     return nullptr;
 }
 
+// Counts the paints of some controls.
+class TVerfTeller : public QObject {
+public:
+    explicit TVerfTeller(const QList<QWidget*>& besturingen) {
+        for (QWidget* w : besturingen) {
+            geverfd.insert(w, 0);
+            w->installEventFilter(this);
+        }
+    }
+    bool AllemaalGeverfd() const {
+        return std::all_of(geverfd.cbegin(), geverfd.cend(), [](int n) { return n > 0; });
+    }
+
+protected:
+    bool eventFilter(QObject* doel, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++geverfd[static_cast<QWidget*>(doel)];
+        return false;
+    }
+
+private:
+    QHash<QWidget*, int> geverfd;
+};
+
 // The window's event adapter, which keeps track of our own windows.
 const TGebeurtenissen* Adapter(const TForm1& w) {
     for (QObject* o : w.children())
@@ -51,6 +74,7 @@ private slots:
     void terugkeerInElkeVolgorde_data();
     void terugkeerInElkeVolgorde();
     void geslotenVoorZijnActivering();
+    void heelGeschilderdNaTerugkeer();
     void dialoogVernietigd();
 
 private:
@@ -361,6 +385,8 @@ void TstPrintVenster::terugkeerInElkeVolgorde() {
 
 // On a slow machine the pupil may close the dialog before the window system's answers to its
 // showing have arrived: the main window was never deactivated, and nothing activates it anew.
+// It is locked all the same from the dialog's showing on (some desktops never activate the
+// dialog at all).
 void TstPrintVenster::geslotenVoorZijnActivering() {
     auto w = Start();
     auto* veld = Zoek<QLineEdit>(*w, Rij(1, "Result"));
@@ -371,6 +397,8 @@ void TstPrintVenster::geslotenVoorZijnActivering() {
     TPrintDialoog1* d = Dialoog();
     QVERIFY(d);
     QVERIFY(w->isActiveWindow());
+    QVERIFY(!d->isActiveWindow());
+    QVERIFY(!w->isEnabled());
     QTest::keyClick(d->findChild<QLineEdit*>("Edit1"), Qt::Key_Return);
     QTRY_COMPARE(sets.count(), 1);
     QTRY_VERIFY(w->isActiveWindow());
@@ -382,6 +410,22 @@ void TstPrintVenster::geslotenVoorZijnActivering() {
     QCoreApplication::processEvents();
     QCOMPARE(sets.count(), 1);
     QCOMPARE(gevraagd, 1);
+}
+
+// A compositing window manager still taking the dialog down may never show the return's own
+// paint: once the return has been painted, the whole window is painted again by itself, also
+// controls far from the exercises that the return leaves as they were.
+void TstPrintVenster::heelGeschilderdNaTerugkeer() {
+    auto w = Start();
+    TPrintDialoog1* d = OpenDialoog(*w);
+    QVERIFY(d);
+    QSignalSpy sets(w.get(), &TForm1::OefeningenGetekend);
+    QTest::keyClick(d->findChild<QLineEdit*>("Edit1"), Qt::Key_Escape);
+    QTRY_COMPARE(sets.count(), 1);
+    QTRY_VERIFY(w->isActiveWindow());
+    QCoreApplication::processEvents(); // the return's own paint
+    const TVerfTeller teller({Zoek(*w, "Image4"), Zoek(*w, "Label40"), Zoek(*w, "Instellingen")});
+    QTRY_VERIFY(teller.AllemaalGeverfd());
 }
 
 // A dialog destroyed without a button enables the main window only after it has been hidden:
