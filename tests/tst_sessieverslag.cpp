@@ -45,8 +45,8 @@ QString Staat(TKaartStaat s) {
         return QStringLiteral("goed");
     case TKaartStaat::Fout:
         return QStringLiteral("fout");
-    case TKaartStaat::EerstFoutNuGoed:
-        return QStringLiteral("eerst fout, nu goed");
+    case TKaartStaat::Vlot:
+        return QStringLiteral("vlot");
     }
     return {};
 }
@@ -54,9 +54,10 @@ QString Staat(TKaartStaat s) {
 // "7x8 fout": the cell of multiplier 7 in the row of table 8, and its state.
 QStringList Kaart(const TSessieVerslag& s) {
     QStringList uit;
-    for (const TKaartFeit& f : s.Feiten()) {
+    for (const TKaartFeit& f : s.Feiten(std::nullopt)) {
         uit << QStringLiteral("%1x%2 %3").arg(f.Vermenigvuldiger).arg(f.Tafel).arg(Staat(f.Staat));
-        if (s.Staat(f.Tafel, f.Vermenigvuldiger) != f.Staat) uit << "the cell disagrees";
+        if (s.Staat(f.Tafel, f.Vermenigvuldiger, std::nullopt) != f.Staat)
+            uit << "the cell disagrees";
     }
     return uit;
 }
@@ -121,7 +122,7 @@ void TstSessieVerslag::kaart_data() {
     QTest::newRow("a fact in two rows, the wrong one first")
         << "7x8- 7x8+" << QStringList{"7x8 fout"} << QStringList{"7 x 8 #1"} << gewoneVorm;
     QTest::newRow("a fact in two rows, then right in both in a later set")
-        << "7x8- 7x8- | 7x8+ 7x8+" << QStringList{"7x8 eerst fout, nu goed"} << QStringList{}
+        << "7x8- 7x8- | 7x8+ 7x8+" << QStringList{"7x8 goed"} << QStringList{}
         << gewoneVorm;
     QTest::newRow("wrong, right, wrong again")
         << "7x8- | 7x8+ | 7x8-" << QStringList{"7x8 fout"} << QStringList{"7 x 8 #2"} << gewoneVorm;
@@ -131,7 +132,7 @@ void TstSessieVerslag::kaart_data() {
         << "-7x8- 7x-8+ | -7x-8-" << QStringList{"7x8 fout"} << QStringList{"-7 x -8 #2"}
         << gewoneVorm;
     QTest::newRow("a sign error made good")
-        << "-3x4- | 3x-4+" << QStringList{"3x4 eerst fout, nu goed"} << QStringList{} << gewoneVorm;
+        << "-3x4- | 3x-4+" << QStringList{"3x4 goed"} << QStringList{} << gewoneVorm;
     QTest::newRow("terms as last shown, from the last row that met the fact")
         << "-6x7- 6x-7- | 6x7- -6x-7-" << QStringList{"6x7 fout"} << QStringList{"-6 x -7 #4"}
         << gewoneVorm;
@@ -149,7 +150,7 @@ void TstSessieVerslag::kaart_data() {
         << "tafels 1-10, vermenigvuldigers 1-11, buiten 0 goed 0 fout";
     QTest::newRow("terms beyond 12: widened to 12, the rest counted beyond")
         << "12x3+ 13x4- 15x20+ 3x13- | 3x13+"
-        << QStringList{"12x3 goed", "13x4 fout", "3x13 eerst fout, nu goed", "15x20 goed"}
+        << QStringList{"12x3 goed", "13x4 fout", "3x13 goed", "15x20 goed"}
         << QStringList{"13 x 4 #1"} << "tafels 1-12, vermenigvuldigers 1-12, buiten 2 goed 1 fout";
     QTest::newRow("large terms") << "999999x-999999- 2147483648x7+"
                                  << QStringList{"2147483648x7 goed", "999999x999999 fout"}
@@ -157,13 +158,13 @@ void TstSessieVerslag::kaart_data() {
                                  << "tafels 1-12, vermenigvuldigers 1-12, buiten 1 goed 1 fout";
     QTest::newRow("most missed first, ties in the order first missed")
         << "9x9- 5x6- 2x2+ | 5x6- 4x4- | 4x4- 9x9+ | 3x3-"
-        << QStringList{"2x2 goed", "3x3 fout", "4x4 fout", "5x6 fout", "9x9 eerst fout, nu goed"}
+        << QStringList{"2x2 goed", "3x3 fout", "4x4 fout", "5x6 fout", "9x9 goed"}
         << QStringList{"5 x 6 #2", "4 x 4 #2", "3 x 3 #1"} << gewoneVorm;
     QTest::newRow("a competition's last set: unreached rows count for nothing")
         << "2x2+ | 7x8- 6x6+ 9x9- 3x3- #2" << QStringList{"2x2 goed", "6x6 goed", "7x8 fout"}
         << QStringList{"7 x 8 #1"} << gewoneVorm;
     QTest::newRow("a competition's sets, then the drill goes on")
-        << "7x8- | 7x8- 9x9- #1 | 7x8+" << QStringList{"7x8 eerst fout, nu goed"} << QStringList{}
+        << "7x8- | 7x8- 9x9- #1 | 7x8+" << QStringList{"7x8 goed"} << QStringList{}
         << gewoneVorm;
     QTest::newRow("an empty check") << "/" << QStringList{} << QStringList{} << gewoneVorm;
 }
@@ -194,15 +195,15 @@ void TstSessieVerslag::nietsGecontroleerd() {
     s.Einde(3);
     QVERIFY(s.Sets().empty());
     QVERIFY(!s.HuidigeGecontroleerd());
-    QCOMPARE(s.Staat(8, 7), TKaartStaat::NietGemaakt);
-    QVERIFY(s.Feiten().empty());
+    QCOMPARE(s.Staat(8, 7, std::nullopt), TKaartStaat::NietGemaakt);
+    QVERIFY(s.Feiten(std::nullopt).empty());
     QVERIFY(s.FoutOefeningen(10).empty());
     QCOMPARE(Vorm(s.Vorm()), gewoneVorm);
 
     const std::vector<TGecontroleerdeRij> rij = {{"7", "8", TOordeel::Fout}};
     s.Controle(rij);
-    QCOMPARE(s.Staat(8, 7), TKaartStaat::Fout);
-    QCOMPARE(s.Staat(7, 8), TKaartStaat::NietGemaakt);
+    QCOMPARE(s.Staat(8, 7, std::nullopt), TKaartStaat::Fout);
+    QCOMPARE(s.Staat(7, 8, std::nullopt), TKaartStaat::NietGemaakt);
     s.NieuweSet();
     s.NieuweSet(); // leaving twice leaves one set
     QCOMPARE(s.Sets().size(), std::size_t{1});
@@ -257,24 +258,24 @@ void TstSessieVerslag::wedstrijdLeestDezelfdeSets() {
     QCOMPARE(w.Gemaakt(), 3);
     QCOMPARE(w.NogOefenen().size(), std::size_t{3});
     QCOMPARE(s.Sets().size(), std::size_t{3});
-    QCOMPARE(s.Staat(8, 7), TKaartStaat::Fout);
-    QCOMPARE(s.Staat(2, 2), TKaartStaat::Goed); // the unreached row of the last set left out
-    QCOMPARE(s.Staat(3, 3), TKaartStaat::Fout);
+    QCOMPARE(s.Staat(8, 7, std::nullopt), TKaartStaat::Fout);
+    QCOMPARE(s.Staat(2, 2, std::nullopt), TKaartStaat::Goed); // the unreached row of the last set left out
+    QCOMPARE(s.Staat(3, 3, std::nullopt), TKaartStaat::Fout);
 
     w.Vergeet(); // RESET
     QCOMPARE(w.Gemaakt(), 0);
     QVERIFY(w.NogOefenen().empty());
     QCOMPARE(s.Sets().size(), std::size_t{3});
-    QCOMPARE(s.Staat(9, 6), TKaartStaat::Fout);
+    QCOMPARE(s.Staat(9, 6, std::nullopt), TKaartStaat::Fout);
 
     // After RESET the drill goes on into the same record; a new competition starts empty.
     const std::vector<TGecontroleerdeRij> goed = {{"6", "9", TOordeel::Goed}};
     s.Controle(goed);
-    QCOMPARE(s.Staat(9, 6), TKaartStaat::EerstFoutNuGoed);
+    QCOMPARE(s.Staat(9, 6, std::nullopt), TKaartStaat::Goed);
     w.Begin();
-    QCOMPARE(s.Staat(9, 6), TKaartStaat::EerstFoutNuGoed);
+    QCOMPARE(s.Staat(9, 6, std::nullopt), TKaartStaat::Goed);
     s.Controle(b);
-    QCOMPARE(s.Staat(9, 6), TKaartStaat::Fout);
+    QCOMPARE(s.Staat(9, 6, std::nullopt), TKaartStaat::Fout);
     w.Einde(0);
     QCOMPARE(w.Gemaakt(), 2);
     QCOMPARE(s.Sets().size(), std::size_t{5});
