@@ -49,7 +49,9 @@ void TDenktijd::Focus(std::size_t rij, std::int64_t nuMs) {
     if (gefocust) SluitBezoek(nuMs);
     Lopen(nuMs);
     gefocust = rij;
-    rijen[rij]; // the visit begins with nothing counted
+    TRij& r = rijen[rij]; // the visit begins with nothing counted
+    r.bezoekWacht = 0;
+    r.bezoekGewijzigd = r.bezoekCijfer = false;
 }
 
 void TDenktijd::FocusWeg(std::size_t rij, std::int64_t nuMs) {
