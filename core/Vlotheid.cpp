@@ -6,8 +6,9 @@
 namespace {
 // Sums that stop at the largest value instead of overflowing.
 std::int64_t Som(std::int64_t a, std::int64_t b) {
-    return a > std::numeric_limits<std::int64_t>::max() - b ? std::numeric_limits<std::int64_t>::max()
-                                                            : a + b;
+    return a > std::numeric_limits<std::int64_t>::max() - b
+               ? std::numeric_limits<std::int64_t>::max()
+               : a + b;
 }
 } // namespace
 

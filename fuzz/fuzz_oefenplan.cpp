@@ -76,8 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t groo
             const auto v = in.Neem<std::uint8_t>() % 13, t = in.Neem<std::uint8_t>() % 13;
             const auto a = in.Neem<std::uint8_t>();
             rijen.push_back({std::to_string(v), std::to_string(t),
-                             a & 1 ? TOordeel::Goed : TOordeel::Fout,
-                             std::int64_t{a >> 1} * 100});
+                             a & 1 ? TOordeel::Goed : TOordeel::Fout, std::int64_t{a >> 1} * 100});
         }
         verslag.Controle(rijen);
         verslag.NieuweSet();
@@ -109,11 +108,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t groo
             std::set<TSleutel> eerst, opnieuw;
             for (const TOefenRij& r : set)
                 if (r.InOefening)
-                    eerst.insert({*AbsoluteTerm(r.Oefening.Tafel), *AbsoluteTerm(r.Oefening.Vermenigvuldiger)});
+                    eerst.insert({*AbsoluteTerm(r.Oefening.Tafel),
+                                  *AbsoluteTerm(r.Oefening.Vermenigvuldiger)});
             set = plan.ZelfdeSetOpnieuw(verslag, s, bron);
             for (const TOefenRij& r : set)
                 if (r.InOefening)
-                    opnieuw.insert({*AbsoluteTerm(r.Oefening.Tafel), *AbsoluteTerm(r.Oefening.Vermenigvuldiger)});
+                    opnieuw.insert({*AbsoluteTerm(r.Oefening.Tafel),
+                                    *AbsoluteTerm(r.Oefening.Vermenigvuldiger)});
             Eis(eerst == opnieuw, "the set drawn afresh practises the same facts", invoer);
         }
         Eis(bron.KlassiekTeller() == klassiek, "practice never moves the classic counter", invoer);
@@ -123,20 +124,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t groo
         std::set<TSleutel> inSet, oefenen;
         bool vreemdeVulling = false;
         for (const TOefenRij& r : set) {
-            const auto v = AbsoluteTerm(r.Oefening.Vermenigvuldiger), t = AbsoluteTerm(r.Oefening.Tafel);
-            Eis(v && t, "the terms are integers", invoer, r.Oefening.Vermenigvuldiger + " x " + r.Oefening.Tafel);
+            const auto v = AbsoluteTerm(r.Oefening.Vermenigvuldiger),
+                       t = AbsoluteTerm(r.Oefening.Tafel);
+            Eis(v && t, "the terms are integers", invoer,
+                r.Oefening.Vermenigvuldiger + " x " + r.Oefening.Tafel);
             const TSleutel f{*t, *v};
             Eis(inSet.insert(f).second, "no fact twice in a set", invoer, Tekst(f));
             for (const std::string& term : {r.Oefening.Vermenigvuldiger, r.Oefening.Tafel}) {
                 Eis(term[0] != '+', "no plus sign", invoer, term);
-                if (s.TekenModus == TTekenModus::tmPositief) Eis(term[0] != '-', "positive mode", invoer, term);
+                if (s.TekenModus == TTekenModus::tmPositief)
+                    Eis(term[0] != '-', "positive mode", invoer, term);
                 if (s.TekenModus == TTekenModus::tmNegatief)
                     Eis(term[0] == '-' || term == "0", "negative mode", invoer, term);
             }
             const auto it = model.find(f);
             const bool inOefening = it != model.end() && !it->second.vlot;
-            Eis(r.InOefening == inOefening, "a row is practice exactly when its fact is in practice",
-                invoer, Tekst(f));
+            Eis(r.InOefening == inOefening,
+                "a row is practice exactly when its fact is in practice", invoer, Tekst(f));
             if (r.InOefening) {
                 oefenen.insert(f);
                 Eis(!it->second.geradenIn, "right within the limit: not in the very next set",

@@ -13,7 +13,8 @@
 // ending in "#n" is the last set of a competition whose time ran out with its last n rows
 // unreached. Every set is left, unless `laatsteOpScherm` keeps the last one on screen.
 inline std::vector<TGecontroleerdeRij> Rijen(const QString& controle) {
-    static const QRegularExpression vorm(QStringLiteral("^([+-]?\\d+)x([+-]?\\d+)([+-])(\\d*)(!?)$"));
+    static const QRegularExpression vorm(
+        QStringLiteral("^([+-]?\\d+)x([+-]?\\d+)([+-])(\\d*)(!?)$"));
     std::vector<TGecontroleerdeRij> rijen;
     for (const QString& rij : controle.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         const QRegularExpressionMatch m = vorm.match(rij);
@@ -44,4 +45,3 @@ inline void Speel(TSessieVerslag& sessie, const QString& verloop, bool laatsteOp
             sessie.NieuweSet();
     }
 }
-

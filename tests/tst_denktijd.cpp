@@ -128,7 +128,7 @@ void TstDenktijd::grens() {
     QFETCH(int, tijd);
     QFETCH(int, grens);
     QFETCH(bool, binnen);
-    const std::optional<std::int64_t> t = tijd < 0 ? std::nullopt : std::optional<std::int64_t>(tijd);
+    const auto t = tijd < 0 ? std::nullopt : std::optional<std::int64_t>(tijd);
     const TVlotGrens g = grens < 0 ? TVlotGrens{} : TVlotGrens{grens};
     QCOMPARE(BinnenGrens(t, g), binnen);
 }

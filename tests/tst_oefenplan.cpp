@@ -99,6 +99,7 @@ private slots:
     void dertigZwakkeFeiten();
     void vulling_data();
     void vulling();
+    void strengereGrens();
     void tekens_data();
     void tekens();
     void alleenDeEersteControle();
@@ -265,10 +266,33 @@ void TstOefenPlan::vulling() {
             }
         }
         bereikUit.sort();
-        QCOMPARE(QStringLiteral("%1 %2 %3 %4").arg(inOefening).arg(bekend).arg(inDeRange).arg(buiten),
+        QCOMPARE(QStringLiteral("%1 %2 %3 %4")
+                     .arg(inOefening)
+                     .arg(bekend)
+                     .arg(inDeRange)
+                     .arg(buiten),
                  soorten);
         for (const QString& f : bereik)
             QVERIFY2(bereikUit.contains(f), qPrintable(f));
+    }
+}
+
+// A stricter limit during practice: a fact right but slow is known no longer, so it fills no row.
+void TstOefenPlan::strengereGrens() {
+    TOefening_ o("7x8- 4x6+5000 | 4x6+5000", -1);
+    o.instellingen.MaxTafel = "3";
+    o.instellingen.Onderliggend = false;
+    o.instellingen.MaxVermenigvuldiger = "1";
+    o.instellingen.Variabel = false;
+    QCOMPARE(o.Trek(), QStringList{"7x8"});
+    QVERIFY(std::any_of(o.set.begin(), o.set.end(),
+                        [](const TOefenRij& r) { return Naam(Sleutel(r.Oefening)) == "4x6"; }));
+    o.grens = standaardVlotGrensMs;
+    o.plan.ZetGrens(o.grens);
+    for (int keer = 0; keer < 10; ++keer) {
+        o.Trek(true);
+        for (const TOefenRij& r : o.set)
+            QVERIFY(Naam(Sleutel(r.Oefening)) != "4x6");
     }
 }
 

@@ -399,7 +399,8 @@ void TstSessieVerslag::wedstrijdLeestDezelfdeSets() {
     QCOMPARE(w.NogOefenen().size(), std::size_t{3});
     QCOMPARE(s.Sets().size(), std::size_t{3});
     QCOMPARE(s.Staat(8, 7, std::nullopt), TKaartStaat::Fout);
-    QCOMPARE(s.Staat(2, 2, std::nullopt), TKaartStaat::Goed); // the unreached row of the last set left out
+    // The unreached row of the last set is left out.
+    QCOMPARE(s.Staat(2, 2, std::nullopt), TKaartStaat::Goed);
     QCOMPARE(s.Staat(3, 3, std::nullopt), TKaartStaat::Fout);
 
     w.Vergeet(); // RESET
