@@ -87,8 +87,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t groo
     TOefenPlan plan;
     plan.Begin(verslag, grens);
     std::map<TSleutel, TModelFeit> model;
+    // Each fact's last check, kept here from then on: which facts are known.
+    std::map<TSleutel, TPoging> laatste;
     for (const TKaartFeit& f : verslag.Feiten(grens)) {
         const auto p = verslag.LaatstePogingen(f.Tafel, f.Vermenigvuldiger);
+        laatste[{f.Tafel, f.Vermenigvuldiger}] = p.back();
         if (!Binnen(p.back(), grens)) model[{f.Tafel, f.Vermenigvuldiger}].pogingen = p;
     }
     const auto nogNietVlot = [&] {
@@ -146,8 +149,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t groo
                 Eis(!it->second.geradenIn, "right within the limit: not in the very next set",
                     invoer, Tekst(f));
             } else {
-                const auto p = verslag.LaatstePogingen(f.first, f.second);
-                if (p.empty() || !Binnen(p.back(), grens)) vreemdeVulling = true;
+                const auto l = laatste.find(f);
+                if (l == laatste.end() || !Binnen(l->second, grens)) vreemdeVulling = true;
             }
         }
         Eis(oefenen.size() <= 5, "at most five facts in practice", invoer,
@@ -162,11 +165,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t groo
                     Tekst(f));
         // Known facts before any other.
         if (vreemdeVulling)
-            for (const TKaartFeit& k : verslag.Feiten(grens)) {
-                const TSleutel f{k.Tafel, k.Vermenigvuldiger};
+            for (const auto& [f, p] : laatste) {
                 const auto it = model.find(f);
-                if ((it == model.end() || it->second.vlot) &&
-                    Binnen(verslag.LaatstePogingen(f.first, f.second).back(), grens))
+                if ((it == model.end() || it->second.vlot) && Binnen(p, grens))
                     Eis(inSet.count(f) == 1, "known facts fill before any other", invoer, Tekst(f));
             }
 
@@ -202,6 +203,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t groo
             else
                 p.TijdMs = std::max(*p.TijdMs, *r.TijdMs);
         }
+        for (const auto& [f, p] : gezien)
+            laatste[f] = p;
         for (auto& [f, m] : model)
             m.geradenIn = false;
         for (const auto& [f, p] : gezien) {
