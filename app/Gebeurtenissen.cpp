@@ -12,6 +12,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
+
 TSneltoets::TSneltoets(const QKeySequence& toets, QWidget* besturing, std::function<void()> druk_)
     : QShortcut(toets, besturing), druk(std::move(druk_)) {
     // Our own reaction, at once: a button's built-in shortcut would click it 100 ms later.
@@ -126,8 +128,7 @@ void TGebeurtenissen::EigenVenster(QWidget* w) {
 
 // Before the native window is mapped: the window manager reads its place and size then.
 void TGebeurtenissen::EersteKeerGetoond() {
-    if (const QScreen* scherm = venster->screen())
-        venster->move(scherm->availableGeometry().center() - venster->rect().center());
+    PlaatsOpScherm(venster);
     eersteKeer = false;
     if (activering) activering();
 }
@@ -136,12 +137,29 @@ void TGebeurtenissen::EigenVensterGetoond(QWidget* w) {
     // The native window exists by now and is not mapped yet: a transient parent set now is the
     // one the window system learns (WM_TRANSIENT_FOR on X, the toplevel's parent on Wayland).
     if (QWindow* eigen = w->windowHandle()) eigen->setTransientParent(venster->windowHandle());
-    const QScreen* scherm = venster->screen();
-    if (!scherm) scherm = QGuiApplication::primaryScreen();
-    if (scherm) w->move(scherm->geometry().center() - w->rect().center());
+    PlaatsOpScherm(w);
     // Without a window manager nobody else gives it the focus; a window manager that gives it
     // anyway ignores the request. Qt keeps it until the window is mapped.
     w->activateWindow();
+}
+
+// ---- Placing our windows on a screen ------------------------------------------------------
+
+QPoint PlaatsInWerkgebied(const QRect& werkgebied, QSize buitenmaat) {
+    const int x = werkgebied.left() + std::max(0, (werkgebied.width() - buitenmaat.width()) / 2);
+    const int y = werkgebied.top() + std::max(0, (werkgebied.height() - buitenmaat.height()) / 2);
+    return {x, y};
+}
+
+// move() places the window's frame: the window manager puts the frame's top-left corner there.
+// Before the window is first mapped its frame is not known yet and counts as none.
+void TGebeurtenissen::PlaatsOpScherm(QWidget* w) const {
+    const QScreen* scherm = venster->screen();
+    if (!scherm) scherm = QGuiApplication::primaryScreen();
+    if (!scherm) return;
+    const QMargins rand = w->windowHandle() ? w->windowHandle()->frameMargins() : QMargins();
+    const QSize buitenmaat = w->size().grownBy(rand);
+    w->move(PlaatsInWerkgebied(scherm->availableGeometry(), buitenmaat));
 }
 
 void TGebeurtenissen::Terugkeer() {
