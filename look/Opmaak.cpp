@@ -11,7 +11,6 @@
 #include <QStyleOption>
 #include <QSvgRenderer>
 #include <QSvgWidget>
-#include <QToolTip>
 
 #include <algorithm>
 
@@ -97,11 +96,7 @@ QPalette KlassiekPalet() {
     return p;
 }
 
-void ZetKlassiekPalet(QWidget* venster) {
-    venster->setPalette(KlassiekPalet());
-    // Tooltips are windows of their own and take the application's colours.
-    QToolTip::setPalette(KlassiekPalet());
-}
+void ZetKlassiekPalet(QWidget* venster) { venster->setPalette(KlassiekPalet()); }
 
 void ZetTekstKleur(QWidget* w, const QColor& kleur) {
     QPalette p = w->palette();
@@ -158,7 +153,8 @@ void TPaneel::paintEvent(QPaintEvent* e) {
     ring += binnenRand_;
     if (binnen_ != Bevel::Geen) {
         const bool verlaagd = binnen_ == Bevel::Verlaagd;
-        const QColor licht = palette().color(QPalette::Light), donker = palette().color(QPalette::Dark);
+        const QColor licht = palette().color(QPalette::Light),
+                     donker = palette().color(QPalette::Dark);
         for (int i = 0; i < lijn; ++i)
             teken(verlaagd ? donker : licht, verlaagd ? licht : donker);
     }

@@ -105,10 +105,9 @@ bool GroteTekst(const QFont& f) { return f.pixelSize() >= 24 || (f.bold() && f.p
 
 // The pairs the window's design names in both colours, which no desktop supplies: they stay as
 // named, however low (the README lists them).
-const QStringList benoemdeParen = {
-    "OKKnop1", "Startknop",      // green on the button face, 2.8:1
-    "Label41", "Label40",        // navy on the inactive caption's grey, 4.1:1
-    "Label8"};                   // blue on that grey, 2.2:1
+// RESET and START green on the button face (2.8:1), the score panel's captions navy on its grey
+// (4.1:1), the maximum's figure blue on it (2.2:1).
+const QStringList benoemdeParen = {"OKKnop1", "Startknop", "Label41", "Label40", "Label8"};
 
 // The desktop changes its scheme while the program runs: the running application tells every
 // widget, as Qt does once its event loop runs (which a test's does not).

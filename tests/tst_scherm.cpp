@@ -21,7 +21,8 @@ void TstScherm::plaats_data() {
     QTest::addColumn<QRect>("werkgebied");
     QTest::addColumn<QSize>("buitenmaat");
     QTest::addColumn<QPoint>("verwacht");
-    QTest::newRow("fits: centred") << QRect(0, 0, 1920, 1080) << QSize(900, 700) << QPoint(510, 190);
+    QTest::newRow("fits: centred")
+        << QRect(0, 0, 1920, 1080) << QSize(900, 700) << QPoint(510, 190);
     QTest::newRow("exactly fits") << QRect(0, 0, 888, 647) << QSize(888, 647) << QPoint(0, 0);
     QTest::newRow("too tall, panel at the bottom")
         << QRect(0, 0, 1366, 738) << QSize(1110, 839) << QPoint(128, 0);
@@ -29,8 +30,8 @@ void TstScherm::plaats_data() {
         << QRect(0, 27, 1366, 741) << QSize(1110, 839) << QPoint(128, 27);
     QTest::newRow("too wide and too tall")
         << QRect(0, 32, 1024, 736) << QSize(1110, 839) << QPoint(0, 32);
-    QTest::newRow("panel on the left") << QRect(48, 0, 1318, 768) << QSize(800, 600)
-                                       << QPoint(48 + 259, 84);
+    QTest::newRow("panel on the left")
+        << QRect(48, 0, 1318, 768) << QSize(800, 600) << QPoint(48 + 259, 84);
     QTest::newRow("second screen, right of the first")
         << QRect(1366, 0, 1920, 1050) << QSize(888, 647) << QPoint(1366 + 516, 201);
     QTest::newRow("second screen, above the first")
@@ -62,12 +63,11 @@ void TstScherm::kleinScherm() {
     Klik(Zoek(*venster, QStringLiteral("Image3")));
     auto* dialoog = qobject_cast<QWidget*>(QApplication::activeModalWidget());
     QVERIFY(dialoog);
-    QVERIFY2(werk.contains(dialoog->frameGeometry()),
-             qPrintable(QStringLiteral("%1,%2 %3x%4")
-                            .arg(dialoog->x())
-                            .arg(dialoog->y())
-                            .arg(dialoog->width())
-                            .arg(dialoog->height())));
+    QVERIFY2(werk.contains(dialoog->frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                     .arg(dialoog->x())
+                                                                     .arg(dialoog->y())
+                                                                     .arg(dialoog->width())
+                                                                     .arg(dialoog->height())));
     QTest::keyClick(dialoog, Qt::Key_Escape);
 }
 
