@@ -28,6 +28,9 @@ TGebeurtenissen::TGebeurtenissen(QWidget* venster_) : QObject(venster_), venster
                             Qt::WindowCloseButtonHint);
     // Application-wide, so that mouse moves and keys are seen before any control handles them.
     qApp->installEventFilter(this);
+    // Placed before its native window exists: only then does the window manager take the place
+    // for its frame's corner, title bar included (see PlaatsOpScherm).
+    PlaatsOpScherm(venster);
 }
 
 TGebeurtenissen::~TGebeurtenissen() { qApp->removeEventFilter(this); }
@@ -126,9 +129,7 @@ void TGebeurtenissen::EigenVenster(QWidget* w) {
     eigenVensters.append(w);
 }
 
-// Before the native window is mapped: the window manager reads its place and size then.
 void TGebeurtenissen::EersteKeerGetoond() {
-    PlaatsOpScherm(venster);
     eersteKeer = false;
     if (activering) activering();
 }
@@ -151,14 +152,16 @@ QPoint PlaatsInWerkgebied(const QRect& werkgebied, QSize buitenmaat) {
     return {x, y};
 }
 
-// move() places the window's frame: the window manager puts the frame's top-left corner there.
-// Before the window is first mapped its frame is not known yet and counts as none.
+// move() before a window's native window exists places its frame: Qt then asks the window manager
+// to put the frame's top-left corner there (on X, north-west gravity). Once the native window
+// exists, move() places the client area, which suits our frameless dialogs. The frame is not
+// known before the window is first mapped and counts as none.
 void TGebeurtenissen::PlaatsOpScherm(QWidget* w) const {
     const QScreen* scherm = venster->screen();
     if (!scherm) scherm = QGuiApplication::primaryScreen();
     if (!scherm) return;
-    const QMargins rand = w->windowHandle() ? w->windowHandle()->frameMargins() : QMargins();
-    const QSize buitenmaat = w->size().grownBy(rand);
+    const QSize buitenmaat =
+        w->size().grownBy(w->windowHandle() ? w->windowHandle()->frameMargins() : QMargins());
     w->move(PlaatsInWerkgebied(scherm->availableGeometry(), buitenmaat));
 }
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real program on a small laptop screen under a dark desktop: an X server of 1366 x 768 at
-# 125 % (Xft.dpi 120), Xfce's window manager with its panel taking part of the screen, and Qt's
-# GTK platform theme with Adwaita-dark. Checks from outside that the window's frame, title bar
+# 125 % (Xft.dpi 120), Xfce's panel taking part of the screen, and Qt's GTK platform theme with
+# Adwaita-dark. Under xfwm4, and under openbox, which places a window where it asks (xfwm4 keeps a
+# title bar on the screen itself), checks from outside that the window's frame, title bar
 # included, lies on the work area the panel leaves, and that CONTROLEER's face in the screenshot
 # is not the theme's dark grey. Usage: klein_scherm.sh BUILD_DIR [SCREENSHOT.png]; with a
 # screenshot, two more beside it show the tafelkaart and the print question.
@@ -70,36 +71,9 @@ wacht sh -c "xprop -root -notype _NET_WORKAREA | grep -o '[0-9]\\+' | sed -n 4p 
 read -r wx wy ww wh <<<"$(werkgebied)"
 echo "work area: $wx,$wy ${ww}x$wh"
 
-XDG_CURRENT_DESKTOP=GNOME GTK_THEME=Adwaita:dark "$programma" >"$tmp/quorbel.log" 2>&1 &
-pid=$!
-pids+=($pid)
-wacht sh -c "xdotool search --onlyvisible --name '^Quorbel v' | grep -q ." ||
-    fout "the main window did not appear"
-venster=$(xdotool search --onlyvisible --name '^Quorbel v' | head -n1)
-wacht sh -c "xprop -id $venster -notype _NET_FRAME_EXTENTS | grep -q '='" ||
-    fout "xfwm4 gave the window no frame"
-grep -q 'libqgtk3\.so' "/proc/$pid/maps" || fout "Qt did not load its GTK platform theme"
-
-# The client area's place on the screen and the frame round it: left, right, top, bottom.
-read -r x y < <(xwininfo -id "$venster" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {print x, $NF}')
-read -r b h < <(xwininfo -id "$venster" | awk '/Width:/ {b=$NF} /Height:/ {print b, $NF}')
-read -r rl rr rb ro <<<"$(xprop -id "$venster" -notype _NET_FRAME_EXTENTS | grep -o '[0-9]\+' | xargs)"
-echo "window: $x,$y ${b}x$h, frame $rl $rr $rb $ro"
-((b == 1110 && h == 809)) || fout "the window is ${b}x$h, not 1110x809 at 125 %"
-((y - rb >= wy)) || fout "the title bar starts at $((y - rb)), above the work area at $wy"
-((x - rl >= wx && x + b + rr <= wx + ww)) || fout "the frame runs off the work area across"
-# Centred across, as it fits there.
-midden=$((x - rl + (rl + b + rr) / 2 - (wx + ww / 2)))
-((midden >= -2 && midden <= 2)) || fout "the window is $midden pixels off the centre across"
-
-# CONTROLEER (397, 455, 136 x 23 in the window) is purple on the classic button face, which a
-# dark theme must not replace: the face beside the caption, against that purple, at 4.5:1.
-import -window root "$tmp/scherm.png"
-[[ -n $plaatje ]] && cp "$tmp/scherm.png" "$plaatje"
-px=$((x + (397 + 6) * 5 / 4)) py=$((y + (455 + 11) * 5 / 4))
-kleur=$(convert "$tmp/scherm.png" -format "%[fx:int(255*p{$px,$py}.r)] %[fx:int(255*p{$px,$py}.g)] %[fx:int(255*p{$px,$py}.b)]" info:)
-echo "CONTROLEER's face: $kleur"
-python3 - "$kleur" <<'EOF' || fout "CONTROLEER's caption is unreadable on its face ($kleur)"
+# True when a colour "R G B" holds CONTROLEER's purple caption at 4.5:1.
+paars_leesbaar_op() {
+    python3 - "$1" <<'EOF'
 import sys
 def lum(c):
     c = [v / 255 for v in c]
@@ -110,15 +84,65 @@ ratio = (max(a, b) + 0.05) / (min(a, b) + 0.05)
 print(f"contrast {ratio:.2f}:1")
 sys.exit(0 if ratio >= 4.5 else 1)
 EOF
+}
 
-# For the eye: the tafelkaart, and the print question over the window; each taken once the
-# screen has changed.
+# Takes a screenshot into $2 and is true once it differs from $1.
 anders_dan() { import -window root "$2" && ! cmp -s "$1" "$2"; }
-if [[ -n $plaatje ]]; then
-    xdotool key --window "$venster" alt+l
-    wacht anders_dan "$tmp/scherm.png" "${plaatje%.png}-kaart.png" || fout "the tafelkaart did not open"
-    xdotool key --window "$venster" Escape alt+d
-    wacht anders_dan "${plaatje%.png}-kaart.png" "${plaatje%.png}-print.png" ||
-        fout "the print question did not open"
-fi
+
+# One round under the window manager that runs: the program started fresh, checked, and ended.
+ronde() {
+    local beheerder=$1
+    XDG_CURRENT_DESKTOP=GNOME GTK_THEME=Adwaita:dark "$programma" >"$tmp/quorbel.log" 2>&1 &
+    pid=$!
+    pids+=($pid)
+    wacht sh -c "xdotool search --onlyvisible --name '^Quorbel v' | grep -q ." ||
+        fout "the main window did not appear"
+    venster=$(xdotool search --onlyvisible --name '^Quorbel v' | head -n1)
+    wacht sh -c "xprop -id $venster -notype _NET_FRAME_EXTENTS | grep -q '='" ||
+        fout "$beheerder gave the window no frame"
+    grep -q 'libqgtk3\.so' "/proc/$pid/maps" || fout "Qt did not load its GTK platform theme"
+
+    # The client area's place on the screen and the frame round it: left, right, top, bottom.
+    read -r x y < <(xwininfo -id "$venster" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {print x, $NF}')
+    read -r b h < <(xwininfo -id "$venster" | awk '/Width:/ {b=$NF} /Height:/ {print b, $NF}')
+    read -r rl rr rb ro <<<"$(xprop -id "$venster" -notype _NET_FRAME_EXTENTS | grep -o '[0-9]\+' | xargs)"
+    echo "$beheerder: window at $x,$y ${b}x$h, frame $rl $rr $rb $ro"
+    ((b == 1110 && h == 809)) || fout "the window is ${b}x$h, not 1110x809 at 125 %"
+    ((y - rb >= wy)) || fout "$beheerder: the title bar starts at $((y - rb)), above the work area at $wy"
+    ((x - rl >= wx && x + b + rr <= wx + ww)) || fout "$beheerder: the frame runs off the work area across"
+    # Centred across, as it fits there, give or take the frame, which is not known before the
+    # window is first mapped.
+    midden=$((x - rl + (rl + b + rr) / 2 - (wx + ww / 2)))
+    ((midden >= -(rl + rr) && midden <= rl + rr)) ||
+        fout "$beheerder: the window is $midden pixels off the centre across"
+
+    # CONTROLEER (397, 455, 136 x 23 in the window) is purple on the classic button face, which a
+    # dark theme must not replace: the face beside the caption, against that purple, at 4.5:1.
+    import -window root "$tmp/scherm.png"
+    [[ -n $plaatje && $beheerder == xfwm4 ]] && cp "$tmp/scherm.png" "$plaatje"
+    px=$((x + (397 + 6) * 5 / 4)) py=$((y + (455 + 11) * 5 / 4))
+    kleur=$(convert "$tmp/scherm.png" -format "%[fx:int(255*p{$px,$py}.r)] %[fx:int(255*p{$px,$py}.g)] %[fx:int(255*p{$px,$py}.b)]" info:)
+    echo "CONTROLEER's face: $kleur"
+    paars_leesbaar_op "$kleur" || fout "CONTROLEER's caption is unreadable on its face ($kleur)"
+
+    # For the eye: the tafelkaart, and the print question over the window; each taken once the
+    # screen has changed.
+    if [[ -n $plaatje && $beheerder == xfwm4 ]]; then
+        xdotool key --window "$venster" alt+l
+        wacht anders_dan "$tmp/scherm.png" "${plaatje%.png}-kaart.png" || fout "the tafelkaart did not open"
+        xdotool key --window "$venster" Escape alt+d
+        wacht anders_dan "${plaatje%.png}-kaart.png" "${plaatje%.png}-print.png" ||
+            fout "the print question did not open"
+    fi
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+}
+
+ronde xfwm4
+openbox --replace --sm-disable >"$tmp/openbox.log" 2>&1 &
+pids+=($!)
+wacht sh -c 'xprop -root -notype _NET_SUPPORTING_WM_CHECK | grep -q "window id" &&
+    xprop -id "$(xprop -root -notype _NET_SUPPORTING_WM_CHECK | grep -o "0x[0-9a-f]*")" \
+        -notype _NET_WM_NAME | grep -qi openbox' || fout "openbox did not start: $(cat "$tmp/openbox.log")"
+ronde openbox
 echo "PASS"

@@ -81,13 +81,13 @@ void TstVenster::vensterSoort() {
         QVERIFY2(!vlaggen.testFlag(nee), qPrintable(QString::number(int(nee), 16)));
     QCOMPARE(w->minimumSize(), QSize(888, 647));
     QCOMPARE(w->maximumSize(), QSize(888, 647));
-    // Centred along each side of the screen's work area that it fits in; along one it does not
-    // fit (the offscreen screen is narrower than the window), its frame starts where the work
-    // area starts.
+    // Centred along each side of the screen's work area that it fits in, give or take the frame
+    // that the platform adds round it once shown; along one it does not fit (the offscreen screen
+    // is narrower than the window), its frame starts where the work area starts.
     const QRect werk = w->screen()->availableGeometry(), buiten = w->frameGeometry();
     const auto geplaatst = [](int begin, int maat, int werkBegin, int werkMaat) {
         return maat > werkMaat ? begin == werkBegin
-                               : std::abs(2 * (begin - werkBegin) + maat - werkMaat) <= 2;
+                               : std::abs(2 * (begin - werkBegin) + maat - werkMaat) <= 8;
     };
     QVERIFY(geplaatst(buiten.left(), buiten.width(), werk.left(), werk.width()));
     QVERIFY(geplaatst(buiten.top(), buiten.height(), werk.top(), werk.height()));
