@@ -346,9 +346,11 @@ def controleer_x_venster(b, venster, zie):
     x, y, breed, hoog = b.geometrie_x(venster)
     zie.zag("client area", "%d x %d at %d, %d" % (breed, hoog, x, y))
     verwacht((breed, hoog) == (888, 647), "the client area is %d x %d" % (breed, hoog))
-    # Centred on the 1280 x 1024 screen's work area, give or take the frame.
+    # Centred on the 1280 x 1024 screen's work area: the frame's corner where the client area's
+    # would be if it were centred, as the frame is not known before the window is first mapped.
     mx, my = b.midden_werkgebied_x()
-    dx, dy = x + breed // 2 - mx, y + hoog // 2 - my
+    links, boven = (randen[0], randen[2]) if len(randen) == 4 else (0, 0)
+    dx, dy = x - links + breed // 2 - mx, y - boven + hoog // 2 - my
     verwacht(abs(dx) <= 30 and abs(dy) <= 40, "the window is %d, %d off centre" % (dx, dy))
 
 
