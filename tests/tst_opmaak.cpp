@@ -104,9 +104,8 @@ std::optional<TKleurpaar> Kleurpaar(const QWidget* w) {
 bool GroteTekst(const QFont& f) { return f.pixelSize() >= 24 || (f.bold() && f.pixelSize() >= 19); }
 
 // The pairs the window's design names in both colours, which no desktop supplies: they stay as
-// named, however low (the README lists them).
-// RESET and START green on the button face (2.8:1), the score panel's captions navy on its grey
-// (4.1:1), the maximum's figure blue on it (2.2:1).
+// named, however low (the README lists them). RESET and START green on the button face (2.8:1),
+// the score panel's captions navy on its grey (4.1:1), the maximum's figure blue on it (2.2:1).
 const QStringList benoemdeParen = {"OKKnop1", "Startknop", "Label41", "Label40", "Label8"};
 
 // The desktop changes its scheme while the program runs: the running application tells every
@@ -121,8 +120,8 @@ void DesktopSchema(const QPalette& palet) {
 
 QImage Beeld(QWidget& w) { return w.grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
-// The main window with every part built: the tafelkaart, the information panel and the results
-// panel are shown one after the other while the contrast is measured.
+// The main window with every part built: the tafelkaart is built when it first opens; the
+// information and results panels are there, hidden, from the start.
 std::unique_ptr<TForm1> VolledigVenster() {
     auto venster = Start();
     Klik(Zoek(*venster, QStringLiteral("TafelkaartKnop")));
@@ -148,8 +147,8 @@ void TstOpmaak::initTestCase() {
     QApplication::setPalette(DonkerPalet());
 }
 
-// Every text control of both windows, enabled, at 4.5:1 at least against what it is drawn on
-// (3:1 for large text), under a dark desktop.
+// Every text control of both windows, shown or hidden, at 4.5:1 at least against what it is drawn
+// on (3:1 for large text), under a dark desktop.
 void TstOpmaak::leesbaarOpDonker() {
     auto venster = VolledigVenster();
     TPrintVerzoek verzoek;
