@@ -12,6 +12,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
+
 TSneltoets::TSneltoets(const QKeySequence& toets, QWidget* besturing, std::function<void()> druk_)
     : QShortcut(toets, besturing), druk(std::move(druk_)) {
     // Our own reaction, at once: a button's built-in shortcut would click it 100 ms later.
@@ -32,6 +34,9 @@ void TGebeurtenissen::MaakGewoonVenster() {
     // it from being resized. Some window managers (openbox, KWin) offer minimise all the same.
     venster->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                             Qt::WindowCloseButtonHint);
+    // Placed before its native window exists: only then does the window manager take the place
+    // for its frame's corner, title bar included (see PlaatsOpScherm).
+    PlaatsOpScherm(venster);
 }
 
 TGebeurtenissen::~TGebeurtenissen() { qApp->removeEventFilter(this); }
@@ -130,10 +135,7 @@ void TGebeurtenissen::EigenVenster(QWidget* w) {
     eigenVensters.append(w);
 }
 
-// Before the native window is mapped: the window manager reads its place and size then.
 void TGebeurtenissen::EersteKeerGetoond() {
-    if (const QScreen* scherm = venster->screen())
-        venster->move(scherm->availableGeometry().center() - venster->rect().center());
     eersteKeer = false;
     activerenNaTonen = true;
     if (activering) activering();
@@ -156,9 +158,7 @@ void TGebeurtenissen::EigenVensterGetoond(QWidget* w) {
     // The native window exists by now and is not mapped yet: a transient parent set now is the
     // one the window system learns (WM_TRANSIENT_FOR on X, the toplevel's parent on Wayland).
     if (QWindow* eigen = w->windowHandle()) eigen->setTransientParent(venster->windowHandle());
-    const QScreen* scherm = venster->screen();
-    if (!scherm) scherm = QGuiApplication::primaryScreen();
-    if (scherm) w->move(scherm->geometry().center() - w->rect().center());
+    PlaatsOpScherm(w);
     // Without a window manager nobody else gives it the focus; a window manager that gives it
     // anyway ignores the request. Qt keeps it until the window is mapped.
     w->activateWindow();
@@ -168,6 +168,27 @@ void TGebeurtenissen::KeerTerug() {
     if (venster->isEnabled()) venster->activateWindow();
     // Once the closing has run its course (the dialog may enable the main window after).
     QMetaObject::invokeMethod(this, &TGebeurtenissen::Terugkeer, Qt::QueuedConnection);
+}
+
+// ---- Placing our windows on a screen ------------------------------------------------------
+
+QPoint PlaatsInWerkgebied(const QRect& werkgebied, QSize buitenmaat) {
+    const int x = werkgebied.left() + std::max(0, (werkgebied.width() - buitenmaat.width()) / 2);
+    const int y = werkgebied.top() + std::max(0, (werkgebied.height() - buitenmaat.height()) / 2);
+    return {x, y};
+}
+
+// move() before a window's native window exists places its frame: Qt then asks the window manager
+// to put the frame's top-left corner there (on X, north-west gravity). Once the native window
+// exists, move() places the client area, which suits our frameless dialogs. The frame is not
+// known before the window is first mapped and counts as none.
+void TGebeurtenissen::PlaatsOpScherm(QWidget* w) const {
+    const QScreen* scherm = venster->screen();
+    if (!scherm) scherm = QGuiApplication::primaryScreen();
+    if (!scherm) return;
+    const QSize buitenmaat =
+        w->size().grownBy(w->windowHandle() ? w->windowHandle()->frameMargins() : QMargins());
+    w->move(PlaatsInWerkgebied(scherm->availableGeometry(), buitenmaat));
 }
 
 void TGebeurtenissen::Terugkeer() {

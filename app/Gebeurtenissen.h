@@ -123,6 +123,8 @@ private:
     void EigenVensterGetoond(QWidget* w);
     // The main window asks for the focus and, once the closing has run its course, returns.
     void KeerTerug();
+    // Places a window of ours on the main window's screen, inside its work area.
+    void PlaatsOpScherm(QWidget* w) const;
     // Runs the activation reaction for a return from our own window once the main window is
     // shown, enabled and no other window of ours is open.
     void Terugkeer();
@@ -147,6 +149,11 @@ private:
     QTimer* naschilderen;
     int naschilderingen = 0;
 };
+
+// Where a window goes on a screen's work area (the screen less its panels), given its size with
+// the window manager's frame: centred, but with its top-left corner, and so its title bar, always
+// on the work area. A window larger than the work area runs off at the bottom or the right.
+QPoint PlaatsInWerkgebied(const QRect& werkgebied, QSize buitenmaat);
 
 // Tooltips of the whole program hide after an exact pause: Qt's own timing is some hundreds of
 // milliseconds off, so the tip is shown for long and closed by a precise timer of ours.

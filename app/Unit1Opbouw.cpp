@@ -43,6 +43,7 @@ TForm1::TForm1(QWidget* ouder) : QWidget(ouder) {
     setWindowTitle(QStringLiteral("Quorbel v.6.1 (DRK)"));
     setWindowIcon(SvgIcoon(QStringLiteral(":/beelden/icoon.svg"), {64, 64}));
     setFixedSize(888, 647);
+    ZetKlassiekPalet(this);
     ZetAchtergrond(this, Kleur::KnopSchaduw);
     setFont(Lettertype(MsSansSerif, 13, Vet));
     ZetTekstKleur(this, Kleur::Zwart);
@@ -61,7 +62,7 @@ TForm1::TForm1(QWidget* ouder) : QWidget(ouder) {
 
     RichEdit1 = new QTextDocument(this);
     RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
-    RichEdit1->setDefaultFont(Lettertype(QStringLiteral("Times New Roman"), 16, Gewoon));
+    RichEdit1->setDefaultFont(Lettertype(TimesNewRoman, 16, Gewoon));
     PrinterSetupDialog1 = [this](QPrinter& p) {
         return SysteemPrinterKeuze(p, this, QString::fromStdString(PrintVerzoek.Titel));
     };
@@ -244,7 +245,7 @@ void TForm1::MaakKnoppen() {
 
     Kontroleer = MaakKnop(this, QStringLiteral("Kontroleer"), {397, 455, 136, 23},
                           QStringLiteral("CONTROLEER"));
-    Kontroleer->setFont(Lettertype(QStringLiteral("@Arial Unicode MS"), 16, Vet));
+    Kontroleer->setFont(Lettertype(ArialUnicodeMs, 16, Vet));
     ZetTekstKleur(Kontroleer, Kleur::Paars);
 
     Help = new QTextEdit(this);

@@ -11,7 +11,6 @@
 #include <QStyleOption>
 #include <QSvgRenderer>
 #include <QSvgWidget>
-#include <qdrawutil.h>
 
 #include <algorithm>
 
@@ -41,28 +40,6 @@ class TVinkjeStijl : public QProxyStyle {
     }
 };
 
-// The bevel exactly as Qt's shade panel draws it, in filled rectangles: Qt strokes its lines as
-// paths, which cost the start more than all the rest of the window's own drawing. At a device
-// pixel ratio other than 1, Qt's own, which places the lines on device pixels.
-void TekenBevel(QPainter& p, const QRect& r, const QPalette& palet, bool verlaagd, int breedte) {
-    if (p.device()->devicePixelRatioF() != 1.0) {
-        qDrawShadePanel(&p, r, palet, verlaagd, breedte);
-        return;
-    }
-    const QColor licht = palet.light().color(), donker = palet.dark().color();
-    const QColor& linksBoven = verlaagd ? donker : licht;
-    const QColor& rechtsOnder = verlaagd ? licht : donker;
-    const int x = r.x(), y = r.y(), w = r.width(), h = r.height();
-    for (int i = 0; i < breedte; ++i) {
-        p.fillRect(x, y + i, w - 1 - i, 1, linksBoven);
-        p.fillRect(x + i, y + breedte - i, 1, h - 1 - breedte + i, linksBoven);
-    }
-    for (int i = 0; i < breedte; ++i) {
-        p.fillRect(x + i, y + h - 1 - i, w - i, 1, rechtsOnder);
-        p.fillRect(x + w - 1 - i, y + i, 1, h - breedte - i, rechtsOnder);
-    }
-}
-
 } // namespace
 
 void ZetLettertypeVervangers() {
@@ -84,6 +61,41 @@ QFont Lettertype(const QString& familie, int pixels, int stijl) {
     f.setUnderline(stijl & Onderstreept);
     return f;
 }
+
+QPalette KlassiekPalet() {
+    const QColor knop = Kleur::Zilver, licht = Kleur::Wit, halflicht{223, 223, 223};
+    QPalette p;
+    for (const auto groep : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        const bool uit = groep == QPalette::Disabled;
+        const QColor tekst = uit ? Kleur::GrijzeTekst : Kleur::Zwart;
+        p.setColor(groep, QPalette::Window, knop);
+        p.setColor(groep, QPalette::WindowText, tekst);
+        p.setColor(groep, QPalette::Base, Kleur::Wit);
+        p.setColor(groep, QPalette::AlternateBase, knop);
+        p.setColor(groep, QPalette::Text, tekst);
+        p.setColor(groep, QPalette::PlaceholderText, Kleur::GrijzeTekst);
+        p.setColor(groep, QPalette::Button, knop);
+        p.setColor(groep, QPalette::ButtonText, tekst);
+        p.setColor(groep, QPalette::BrightText, Kleur::Wit);
+        p.setColor(groep, QPalette::Light, licht);
+        p.setColor(groep, QPalette::Midlight, halflicht);
+        p.setColor(groep, QPalette::Mid, QColor(160, 160, 160));
+        p.setColor(groep, QPalette::Dark, Kleur::KnopSchaduw);
+        p.setColor(groep, QPalette::Shadow, Kleur::Zwart);
+        p.setColor(groep, QPalette::Highlight, uit ? Kleur::Grijs : Kleur::Marine);
+        p.setColor(groep, QPalette::HighlightedText, Kleur::Wit);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+        p.setColor(groep, QPalette::Accent, uit ? Kleur::Grijs : Kleur::Marine);
+#endif
+        p.setColor(groep, QPalette::Link, Kleur::Blauw);
+        p.setColor(groep, QPalette::LinkVisited, Kleur::Paars);
+        p.setColor(groep, QPalette::ToolTipBase, QColor(255, 255, 225));
+        p.setColor(groep, QPalette::ToolTipText, Kleur::Zwart);
+    }
+    return p;
+}
+
+void ZetKlassiekPalet(QWidget* venster) { venster->setPalette(KlassiekPalet()); }
 
 void ZetTekstKleur(QWidget* w, const QColor& kleur) {
     QPalette p = w->palette();
@@ -119,17 +131,32 @@ void TPaneel::paintEvent(QPaintEvent* e) {
     if (titel_.isEmpty() && rect().adjusted(rand, rand, -rand, -rand).contains(e->rect())) return;
 
     QPainter p(this);
-    QRect r = rect();
-    if (!titel_.isEmpty()) p.drawText(r, Qt::AlignCenter, titel_);
-    if (rand_) {
-        p.setPen(Kleur::Zwart);
-        p.drawRect(r.adjusted(0, 0, -1, -1));
-        r.adjust(1, 1, -1, -1);
+    if (!titel_.isEmpty()) p.drawText(rect(), Qt::AlignCenter, titel_);
+    // Lines are filled as rectangles one pixel wide, ring by ring from the outside in. At a
+    // fractional scale a panel's edge falls inside a screen pixel: a line drawn along it may
+    // round off the panel, so the outermost ring reaches one pixel beyond, and the panel's own
+    // clipping ends it on its last pixel.
+    const QRectF r = rect();
+    int ring = 0;
+    const auto teken = [&](const QColor& linksBoven, const QColor& rechtsOnder) {
+        const qreal i = ring, buiten = ring == 0 ? 1 : 0;
+        const qreal b = r.width() - 2 * i, h = r.height() - 2 * i;
+        p.fillRect(QRectF(i - buiten, i - buiten, b - 1 + buiten, 1 + buiten), linksBoven);
+        p.fillRect(QRectF(i - buiten, i - buiten, 1 + buiten, h - 1 + buiten), linksBoven);
+        p.fillRect(QRectF(i - buiten, r.height() - i - 1, b + 2 * buiten, 1 + buiten), rechtsOnder);
+        p.fillRect(QRectF(r.width() - i - 1, i - buiten, 1 + buiten, h + 2 * buiten), rechtsOnder);
+        ++ring;
+    };
+    if (rand_) teken(Kleur::Zwart, Kleur::Zwart);
+    // The bevel sits inside the inner border, in the palette's light and dark shades.
+    ring += binnenRand_;
+    if (binnen_ != Bevel::Geen) {
+        const bool verlaagd = binnen_ == Bevel::Verlaagd;
+        const QColor licht = palette().color(QPalette::Light),
+                     donker = palette().color(QPalette::Dark);
+        for (int i = 0; i < lijn; ++i)
+            teken(verlaagd ? donker : licht, verlaagd ? licht : donker);
     }
-    // The bevel sits inside the inner border; both use the palette's light and dark shades.
-    r.adjust(binnenRand_, binnenRand_, -binnenRand_, -binnenRand_);
-    if (binnen_ != Bevel::Geen && bevelBreedte_ > 0)
-        TekenBevel(p, r, palette(), binnen_ == Bevel::Verlaagd, lijn);
 }
 
 QLabel* MaakLabel(QWidget* ouder, const QString& naam, QPoint plaats, const QString& tekst) {

@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QFrame>
 #include <QIcon>
+#include <QPalette>
 #include <QString>
 
 class QLabel;
@@ -39,11 +40,19 @@ inline const QColor Blauwgroen{0, 128, 128}; // teal
 inline const QColor Amber{255, 176, 0};
 } // namespace Kleur
 
+// Every colour role in every state, with the classic values: the look of each of our windows. Set
+// on the window as a whole, it leaves no role to the desktop's scheme (dark, high contrast), so a
+// text colour never meets a background the desktop chose.
+QPalette KlassiekPalet();
+void ZetKlassiekPalet(QWidget* venster);
+
 // Maps the fonts the window names onto metric-compatible ones that Debian ships.
 void ZetLettertypeVervangers();
 // The families the windows name most.
 inline const QString MsSansSerif = QStringLiteral("MS Sans Serif");
 inline const QString Arial = QStringLiteral("Arial");
+inline const QString ArialUnicodeMs = QStringLiteral("@Arial Unicode MS");
+inline const QString TimesNewRoman = QStringLiteral("Times New Roman");
 
 enum TStijl { Gewoon = 0, Vet = 1, Cursief = 2, Onderstreept = 4 };
 QFont Lettertype(const QString& familie, int pixels, int stijl);

@@ -7,31 +7,11 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QStyleOptionButton>
 #include <QStylePainter>
-#include <qdrawutil.h>
 
 namespace {
-
-// A single black border round a lowered bevel.
-class TBevelPaneel : public QFrame {
-public:
-    TBevelPaneel(QWidget* ouder, int bevel) : QFrame(ouder), bevel(bevel) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.fillRect(rect(), palette().window());
-        p.setPen(Qt::black);
-        p.drawRect(rect().adjusted(0, 0, -1, -1));
-        qDrawShadePanel(&p, rect().adjusted(1, 1, -1, -1), palette(), true, bevel);
-    }
-
-private:
-    int bevel;
-};
 
 // A check box with its caption left of the box.
 class TLinksCheckBox : public QCheckBox {
@@ -52,19 +32,6 @@ protected:
     bool hitButton(const QPoint& plek) const override { return rect().contains(plek); }
 };
 
-QFont Lettertype(const QString& naam, int pixels, bool vet = false) {
-    QFont f(naam);
-    f.setPixelSize(pixels);
-    f.setBold(vet);
-    return f;
-}
-
-void ZetKleur(QWidget* w, QPalette::ColorRole rol, const QColor& kleur) {
-    QPalette p = w->palette();
-    p.setColor(rol, kleur);
-    w->setPalette(p);
-}
-
 } // namespace
 
 TPrintDialoog1::TPrintDialoog1(TPrintVerzoek& verzoek, QWidget* hoofdvenster)
@@ -76,38 +43,34 @@ TPrintDialoog1::TPrintDialoog1(TPrintVerzoek& verzoek, QWidget* hoofdvenster)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowModality(Qt::ApplicationModal);
     setFixedSize(658, 333);
-    setFont(Lettertype(QStringLiteral("MS Sans Serif"), 11));
-    setAutoFillBackground(true);
-    ZetKleur(this, QPalette::Window, QColor(0x00, 0x80, 0x00));
+    ZetKlassiekPalet(this);
+    setFont(Lettertype(MsSansSerif, 11, Gewoon));
+    ZetAchtergrond(this, Kleur::Groen);
     setCursor(GeenNeerzetCursor());
 
-    Panel1 = new TBevelPaneel(this, 5);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setGeometry(31, 39, 597, 249);
-    ZetKleur(Panel1, QPalette::Window, QColor(0x80, 0x80, 0x80));
+    Panel1 = new TPaneel(this, QStringLiteral("Panel1"), {31, 39, 597, 249}, Kleur::Grijs, true,
+                         TPaneel::Bevel::Verlaagd, 5);
     Panel1->setCursor(Qt::ArrowCursor);
 
     Label1 = new QLabel(QStringLiteral("Printen van een schriftelijke oefening"), Panel1);
     Label1->setObjectName(QStringLiteral("Label1"));
-    QFont kop = Lettertype(QStringLiteral("MS Sans Serif"), 19, true);
-    kop.setUnderline(true);
-    Label1->setFont(kop);
-    ZetKleur(Label1, QPalette::WindowText, Qt::black);
+    Label1->setFont(Lettertype(MsSansSerif, 19, Vet | Onderstreept));
+    ZetTekstKleur(Label1, Kleur::Zwart);
     Label1->move(104, 24);
     Label1->adjustSize();
 
     Edit1 = new QLineEdit(QStringLiteral("Oefening"), Panel1);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setGeometry(16, 96, 553, 28);
-    Edit1->setFont(Lettertype(QStringLiteral("MS Sans Serif"), 16, true));
-    ZetKleur(Edit1, QPalette::Text, Qt::black);
+    Edit1->setFont(Lettertype(MsSansSerif, 16, Vet));
+    ZetTekstKleur(Edit1, Kleur::Zwart);
 
     CheckBox1 = new TLinksCheckBox(QStringLiteral("Extra blad met oplossingen printen :"), Panel1);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     CheckBox1->setGeometry(16, 144, 309, 17);
     CheckBox1->setLayoutDirection(Qt::RightToLeft);
-    CheckBox1->setFont(Lettertype(QStringLiteral("MS Sans Serif"), 16, true));
-    ZetKleur(CheckBox1, QPalette::WindowText, Qt::black);
+    CheckBox1->setFont(Lettertype(MsSansSerif, 16, Vet));
+    ZetTekstKleur(CheckBox1, Kleur::Zwart);
 
     OKKnop = new QPushButton(QIcon(QStringLiteral(":/beelden/vinkje.svg")), QStringLiteral("OK"),
                              Panel1);

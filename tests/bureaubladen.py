@@ -269,6 +269,14 @@ class Bureaublad(Omgeving):
         return (waarde("Absolute upper-left X"), waarde("Absolute upper-left Y"),
                 waarde("Width"), waarde("Height"))
 
+    def midden_werkgebied_x(self):
+        """The centre of the screen less the desktop's panels, where our windows are centred."""
+        werk = [int(v) for v in re.findall(r"-?\d+", uit(
+            ["xprop", "-root", "-notype", "_NET_WORKAREA"], self.env))][:4]
+        if len(werk) < 4:
+            return 640, 512
+        return werk[0] + werk[2] // 2, werk[1] + werk[3] // 2
+
     def boom(self):
         return json.loads(uit(["swaymsg", "-t", "get_tree"], self.env) or "{}")
 
@@ -528,8 +536,11 @@ def controleer_x_venster(b, venster, zie):
     x, y, breed, hoog = b.geometrie_x(venster)
     zie.zag("client area", "%d x %d at %d, %d" % (breed, hoog, x, y))
     verwacht((breed, hoog) == (888, 647), "the client area is %d x %d" % (breed, hoog))
-    # Centred on the 1280 x 1024 screen, give or take the frame.
-    dx, dy = x + breed // 2 - 640, y + hoog // 2 - 512
+    # Centred on the 1280 x 1024 screen's work area: the frame's corner where the client area's
+    # would be if it were centred, as the frame is not known before the window is first mapped.
+    mx, my = b.midden_werkgebied_x()
+    links, boven = (randen[0], randen[2]) if len(randen) == 4 else (0, 0)
+    dx, dy = x - links + breed // 2 - mx, y - boven + hoog // 2 - my
     verwacht(abs(dx) <= 30 and abs(dy) <= 40, "the window is %d, %d off centre" % (dx, dy))
 
 
@@ -639,7 +650,8 @@ def ronde(b, lezer, zie, nr, venster=None, knoop=None, plaatje=None):
             if actief_id in stapel:
                 verwacht(stapel.index(actief_id) > stapel.index(int(venster, 16)),
                          "the dialog lies under the window")
-            dx, dy = x + breed // 2 - 640, y + hoog // 2 - 512
+            mx, my = b.midden_werkgebied_x()
+            dx, dy = x + breed // 2 - mx, y + hoog // 2 - my
             verwacht(abs(dx) <= 2 and abs(dy) <= 2, "the dialog is %d, %d off centre" % (dx, dy))
             zie.zag("print dialog", "active, transient for the window, above it, centred")
         if knoop:

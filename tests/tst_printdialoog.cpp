@@ -126,7 +126,8 @@ void TstPrintDialoog::venster() {
     QVERIFY(dialoog->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QCOMPARE(dialoog->size(), QSize(658, 333));
     QCOMPARE(dialoog->palette().color(QPalette::Window), QColor(0, 128, 0));
-    QCOMPARE(dialoog->font().family(), QStringLiteral("MS Sans Serif"));
+    // The main window's family: its stand-in, as the shared look names it.
+    QCOMPARE(dialoog->font().family(), Lettertype(MsSansSerif, 11, Gewoon).family());
     QCOMPARE(dialoog->font().pixelSize(), 11);
     QCOMPARE(dialoog->cursor().shape(), Qt::BitmapCursor); // no-drop, a picture of our own
     QCOMPARE(Zoek<QWidget>(dialoog, "Panel1")->cursor().shape(), Qt::ArrowCursor);

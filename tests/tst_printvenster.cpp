@@ -273,15 +273,15 @@ void TstPrintVenster::veldVerlatenVoorDeDialoog() {
 }
 
 // The dialog is the main window's transient child (on Wayland the compositor stacks and places
-// it over the main window by that), centred on its screen, with the focus; closed, it gives the
-// focus back.
+// it over the main window by that), centred on its screen's work area, with the focus; closed, it
+// gives the focus back.
 void TstPrintVenster::dialoogKindVanHetVenster() {
     auto w = Start();
     TPrintDialoog1* d = OpenDialoog(*w);
     QVERIFY(d);
     QVERIFY(d->isWindow());
     QCOMPARE(d->windowHandle()->transientParent(), w->windowHandle());
-    QCOMPARE(d->geometry().center(), w->screen()->geometry().center());
+    QCOMPARE(d->geometry().center(), w->screen()->availableGeometry().center());
     QVERIFY(d->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QCOMPARE(QApplication::focusWidget(), d->findChild<QLineEdit*>("Edit1"));
     QTest::keyClick(d->findChild<QLineEdit*>("Edit1"), Qt::Key_Escape);

@@ -71,7 +71,7 @@ void TstVenster::opstart() {
 }
 
 // A normal window (every desktop gives it a title bar, a close button, the task list and Alt+Tab)
-// that asks for neither minimise nor maximise, fixed in size and centred where it first appears.
+// that asks for neither minimise nor maximise, fixed in size and placed on the screen where it first appears.
 void TstVenster::vensterSoort() {
     auto w = Start();
     QCOMPARE(w->windowType(), Qt::Window);
@@ -86,10 +86,16 @@ void TstVenster::vensterSoort() {
         QVERIFY2(!vlaggen.testFlag(nee), qPrintable(QString::number(int(nee), 16)));
     QCOMPARE(w->minimumSize(), QSize(888, 647));
     QCOMPARE(w->maximumSize(), QSize(888, 647));
-    // Give or take the frame that the platform adds round it.
-    const QPoint verschil = w->geometry().center() - w->screen()->availableGeometry().center();
-    QVERIFY2(verschil.manhattanLength() <= 8,
-             qPrintable(QStringLiteral("%1, %2").arg(verschil.x()).arg(verschil.y())));
+    // Centred along each side of the screen's work area that it fits in, give or take the frame
+    // that the platform adds round it once shown; along one it does not fit (the offscreen screen
+    // is narrower than the window), its frame starts where the work area starts.
+    const QRect werk = w->screen()->availableGeometry(), buiten = w->frameGeometry();
+    const auto geplaatst = [](int begin, int maat, int werkBegin, int werkMaat) {
+        return maat > werkMaat ? begin == werkBegin
+                               : std::abs(2 * (begin - werkBegin) + maat - werkMaat) <= 8;
+    };
+    QVERIFY(geplaatst(buiten.left(), buiten.width(), werk.left(), werk.width()));
+    QVERIFY(geplaatst(buiten.top(), buiten.height(), werk.top(), werk.height()));
 }
 
 // Some desktops never activate a new window (weston): the first set is drawn when the window is

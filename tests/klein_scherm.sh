@@ -1,0 +1,148 @@
+#!/usr/bin/env bash
+# The real program on a small laptop screen under a dark desktop: an X server of 1366 x 768 at
+# 125 % (Xft.dpi 120), Xfce's panel taking part of the screen, and Qt's GTK platform theme with
+# Adwaita-dark. Under xfwm4, and under openbox, which places a window where it asks (xfwm4 keeps a
+# title bar on the screen itself), checks from outside that the window's frame, title bar
+# included, lies on the work area the panel leaves, and that CONTROLEER's face in the screenshot
+# is not the theme's dark grey. Usage: klein_scherm.sh BUILD_DIR [SCREENSHOT.png]; with a
+# screenshot, two more beside it show the tafelkaart and the print question.
+set -euo pipefail
+# xfce4-panel keeps its settings through xfconf, on a session bus of the test's own.
+if [[ -z ${KLEIN_SCHERM_BUS:-} ]]; then
+    KLEIN_SCHERM_BUS=1 exec dbus-run-session -- bash "$0" "$@"
+fi
+programma=$1/quorbel
+plaatje=${2:-}
+
+tmp=$(mktemp -d)
+pids=()
+opruimen() {
+    local p
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+        p=${pids[i]}
+        kill "$p" 2>/dev/null || true
+        wait "$p" 2>/dev/null || true
+    done
+    rm -rf "$tmp"
+}
+trap opruimen EXIT
+
+fout() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Waits up to thirty seconds for a command to succeed.
+wacht() {
+    local i
+    for ((i = 0; i < 300; i++)); do
+        if "$@" >/dev/null 2>&1; then return 0; fi
+        sleep 0.1
+    done
+    return 1
+}
+
+exec 3>"$tmp/scherm"
+Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp -noreset -auth /dev/null \
+    >"$tmp/xvfb.log" 2>&1 &
+pids+=($!)
+exec 3>&-
+wacht test -s "$tmp/scherm" || fout "the X server did not start"
+export DISPLAY=:$(head -n1 "$tmp/scherm")
+export HOME=$tmp XDG_CONFIG_HOME=$tmp/config XDG_RUNTIME_DIR=$tmp/run
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+unset QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS SESSION_MANAGER
+echo 'Xft.dpi: 120' | xrdb -merge
+
+# The panel's own configuration, else it asks on its first start.
+kanaal=$XDG_CONFIG_HOME/xfce4/xfconf/xfce-perchannel-xml
+mkdir -p "$kanaal"
+cp /etc/xdg/xfce4/panel/default.xml "$kanaal/xfce4-panel.xml"
+xfwm4 --replace --compositor=off >"$tmp/xfwm4.log" 2>&1 &
+pids+=($!)
+wacht sh -c 'xprop -root -notype _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
+    fout "xfwm4 did not start: $(cat "$tmp/xfwm4.log")"
+xfce4-panel >"$tmp/panel.log" 2>&1 &
+pids+=($!)
+# The work area: left, top, width, height of the first desktop, once the panel has taken its part.
+werkgebied() { xprop -root -notype _NET_WORKAREA | grep -o '[0-9]\+' | head -n4 | xargs; }
+wacht sh -c "xprop -root -notype _NET_WORKAREA | grep -o '[0-9]\\+' | sed -n 4p | grep -qv '^768\$'" ||
+    fout "the panel took no part of the screen: $(cat "$tmp/panel.log")"
+read -r wx wy ww wh <<<"$(werkgebied)"
+echo "work area: $wx,$wy ${ww}x$wh"
+
+# True when a colour "R G B" holds CONTROLEER's purple caption at 4.5:1.
+paars_leesbaar_op() {
+    python3 - "$1" <<'EOF'
+import sys
+def lum(c):
+    c = [v / 255 for v in c]
+    c = [v / 12.92 if v <= 0.04045 else ((v + 0.055) / 1.055) ** 2.4 for v in c]
+    return 0.2126 * c[0] + 0.7152 * c[1] + 0.0722 * c[2]
+a, b = lum([int(v) for v in sys.argv[1].split()]), lum([128, 0, 128])
+ratio = (max(a, b) + 0.05) / (min(a, b) + 0.05)
+print(f"contrast {ratio:.2f}:1")
+sys.exit(0 if ratio >= 4.5 else 1)
+EOF
+}
+
+# Takes a screenshot into $2 and is true once it differs from $1.
+anders_dan() { import -window root "$2" && ! cmp -s "$1" "$2"; }
+
+# One round under the window manager that runs: the program started fresh, checked, and ended.
+ronde() {
+    local beheerder=$1
+    XDG_CURRENT_DESKTOP=GNOME GTK_THEME=Adwaita:dark "$programma" >"$tmp/quorbel.log" 2>&1 &
+    pid=$!
+    pids+=($pid)
+    wacht sh -c "xdotool search --onlyvisible --name '^Quorbel v' | grep -q ." ||
+        fout "the main window did not appear"
+    venster=$(xdotool search --onlyvisible --name '^Quorbel v' | head -n1)
+    wacht sh -c "xprop -id $venster -notype _NET_FRAME_EXTENTS | grep -q '='" ||
+        fout "$beheerder gave the window no frame"
+    grep -q 'libqgtk3\.so' "/proc/$pid/maps" || fout "Qt did not load its GTK platform theme"
+
+    # The client area's place on the screen and the frame round it: left, right, top, bottom.
+    read -r x y < <(xwininfo -id "$venster" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {print x, $NF}')
+    read -r b h < <(xwininfo -id "$venster" | awk '/Width:/ {b=$NF} /Height:/ {print b, $NF}')
+    read -r rl rr rb ro <<<"$(xprop -id "$venster" -notype _NET_FRAME_EXTENTS | grep -o '[0-9]\+' | xargs)"
+    echo "$beheerder: window at $x,$y ${b}x$h, frame $rl $rr $rb $ro"
+    ((b == 1110 && h == 809)) || fout "the window is ${b}x$h, not 1110x809 at 125 %"
+    ((y - rb >= wy)) || fout "$beheerder: the title bar starts at $((y - rb)), above the work area at $wy"
+    ((x - rl >= wx && x + b + rr <= wx + ww)) || fout "$beheerder: the frame runs off the work area across"
+    # Centred across, as it fits there, give or take the frame, which is not known before the
+    # window is first mapped.
+    midden=$((x - rl + (rl + b + rr) / 2 - (wx + ww / 2)))
+    ((midden >= -(rl + rr) && midden <= rl + rr)) ||
+        fout "$beheerder: the window is $midden pixels off the centre across"
+
+    # CONTROLEER (397, 455, 136 x 23 in the window) is purple on the classic button face, which a
+    # dark theme must not replace: the face beside the caption, against that purple, at 4.5:1.
+    import -window root "$tmp/scherm.png"
+    [[ -n $plaatje && $beheerder == xfwm4 ]] && cp "$tmp/scherm.png" "$plaatje"
+    px=$((x + (397 + 6) * 5 / 4)) py=$((y + (455 + 11) * 5 / 4))
+    kleur=$(convert "$tmp/scherm.png" -format "%[fx:int(255*p{$px,$py}.r)] %[fx:int(255*p{$px,$py}.g)] %[fx:int(255*p{$px,$py}.b)]" info:)
+    echo "CONTROLEER's face: $kleur"
+    paars_leesbaar_op "$kleur" || fout "CONTROLEER's caption is unreadable on its face ($kleur)"
+
+    # For the eye: the tafelkaart, and the print question over the window; each taken once the
+    # screen has changed.
+    if [[ -n $plaatje && $beheerder == xfwm4 ]]; then
+        xdotool key --window "$venster" alt+l
+        wacht anders_dan "$tmp/scherm.png" "${plaatje%.png}-kaart.png" || fout "the tafelkaart did not open"
+        xdotool key --window "$venster" Escape alt+d
+        wacht anders_dan "${plaatje%.png}-kaart.png" "${plaatje%.png}-print.png" ||
+            fout "the print question did not open"
+    fi
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+}
+
+ronde xfwm4
+openbox --replace --sm-disable >"$tmp/openbox.log" 2>&1 &
+pids+=($!)
+wacht sh -c 'xprop -root -notype _NET_SUPPORTING_WM_CHECK | grep -q "window id" &&
+    xprop -id "$(xprop -root -notype _NET_SUPPORTING_WM_CHECK | grep -o "0x[0-9a-f]*")" \
+        -notype _NET_WM_NAME | grep -qi openbox' || fout "openbox did not start: $(cat "$tmp/openbox.log")"
+ronde openbox
+echo "PASS"
