@@ -8,12 +8,10 @@
 
 namespace {
 
-// The product as the check compares it, in extended precision, written as the program writes
-// reals (a plain integer below 10^15).
 std::string Product(const std::string& vermenigvuldiger, const std::string& tafel) {
     const auto v = LeesGetal(vermenigvuldiger);
     const auto t = LeesGetal(tafel);
-    return v && t ? SchrijfReeel(*v * *t) : std::string();
+    return v && t ? SchrijfProduct(*v, *t) : std::string();
 }
 
 std::string Afgekapt(long double waarde) { return AfgekaptReeel(SchrijfReeel(waarde), 1); }
