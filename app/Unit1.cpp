@@ -186,7 +186,6 @@ void TForm1::OefResultExit(int k) {
 void TForm1::KontroleerClick() { ControleerAlles(); }
 
 void TForm1::VolgendeOefeningClick() {
-    verslag.Volgende();
     reeksStand.Volgende();
     Reeksteller->setText(Tekst(SchrijfGeheel(reeksStand.ReeksNummer())));
     Reeksteller->adjustSize();
@@ -343,7 +342,8 @@ void TForm1::BeeindigWedstrijd() {
     std::array<std::string, 10> antwoorden;
     for (std::size_t i = 0; i < rijen.size(); ++i)
         antwoorden[i] = Tekst(rijen[i].Result->text());
-    verslag.Einde(OnbereikteRijen(antwoorden));
+    sessie.Einde(static_cast<std::size_t>(std::max(0, OnbereikteRijen(antwoorden))));
+    verslag.Einde();
     const TUitslag uitslag = SluitWedstrijdAf(reeksStand, antwoorden);
     Label48->setText(Tekst(uitslag.Punten));
     Label48->adjustSize();
