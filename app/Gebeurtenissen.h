@@ -84,6 +84,13 @@ public:
     // A shortcut of a control that is not built yet: until then the key does nothing either.
     void ReserveerSneltoets(const QKeySequence& toets);
 
+    // A panel of the window that, while shown, has the keyboard and the mouse to itself: keys
+    // reach only its controls and shortcuts only its own; Tab and Shift+Tab go round its controls
+    // that take the Tab key; Enter presses the button that has the focus, else `sluitKnop`; Esc
+    // presses `sluitKnop`; and a mouse press elsewhere in the window presses `sluitKnop` and goes
+    // no further.
+    void OpBovenvlak(QWidget* vlak, QAbstractButton* sluitKnop);
+
     // Another window of this program (our own dialog), top-level and not yet shown: it becomes
     // the main window's transient child (on Wayland the compositor then stacks it over the main
     // window and places it there), is centred on the main window's screen and asks for the
@@ -112,8 +119,6 @@ private:
 
     // Enter and Esc press the window's default and cancel buttons.
     bool DrukStandaardOfAnnuleerKnop(QKeyEvent* toets);
-    // A shortcut key reaches no control: its own reaction runs through its TSneltoets.
-    bool IsSneltoets(QKeyEvent* toets) const;
 
     QWidget* BesturingVan(QWidget* w) const;
     void Volg(QWidget* w);
@@ -130,6 +135,17 @@ private:
     void Terugkeer();
     void SchilderNa();
 
+    // The panel that has the keyboard and the mouse while it is shown.
+    bool BovenvlakOpen() const;
+    bool InBovenvlak(const QWidget* w) const;
+    // A key for the window while the panel is shown; true when it goes no further.
+    bool BovenvlakToets(QWidget* w, QKeyEvent* toets);
+    // The next or the previous stop of the Tab key inside the panel.
+    void BovenvlakTab(bool vooruit);
+    // A mouse button on the main window while the panel is shown; true when it goes no further.
+    bool BovenvlakMuis(QObject* doel, QEvent* e);
+    bool IsSneltoets(const QKeyEvent* toets) const;
+
     QWidget* venster;
     QSet<QWidget*> besturingen;
     QSet<QWidget*> gevolgd;
@@ -141,6 +157,10 @@ private:
     QList<QPointer<QWidget>> eigenVensters;
     QPointer<QWidget> ingedrukt;    // the control that got the left press of a click in progress
     QPointer<QWidget> laatsteFocus; // the control whose focus gain was last reported
+    QPointer<QWidget> bovenvlak;
+    QPointer<QAbstractButton> bovenvlakSluit;
+    // A press outside the panel closed it: the rest of that click goes nowhere.
+    bool muisGeslikt = false;
     bool eersteKeer = true;
     bool activerenNaTonen = false; // the window is first being shown
     // One of our own windows closed and the main window has not reacted to it yet.
