@@ -286,8 +286,10 @@ void TGebeurtenissen::Terugkeer() {
     // A compositing window manager may leave the return's paint off the screen (mutter 43 on a
     // busy machine, right after our dialog was shown and closed): it keeps showing the disabled
     // window with the old set, although the window's own pixels are new, until the window
-    // changes again. So every control is painted again a moment later, and once more later
-    // still for a slower machine.
+    // changes again. Its damage from that moment on is dropped for a while, and nothing the
+    // window system tells us marks the end of it: a paint as the window manager activates the
+    // window again is lost as well. So every control is painted again a moment later, and once
+    // more later still for a slower machine.
     naschilderingen = 2;
     naschilderen->start(500);
 }

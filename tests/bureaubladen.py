@@ -5,10 +5,10 @@ what the window manager says (xprop, swaymsg), what the program shows (AT-SPI) a
 
     bureaubladen.py PROGRAM [--bewaar] [DESKTOP...]
 
-DESKTOP is any of: mutter kwin xfwm4 openbox sway sway-xwayland weston (all by default) and
-mutter-vers (by name only: it still fails now and then, see the README). mutter-vers is mutter
-without an accessibility bus, read from screenshots alone: the print dialog's round trip right
-after each of --starts=N fresh starts (20 by default) on a busy machine. The screenshots go to a scratch folder that the test prints; it is removed at the end
+DESKTOP is any of: mutter kwin xfwm4 openbox sway sway-xwayland weston mutter-vers (all by
+default). mutter-vers is mutter without an accessibility bus, read from screenshots alone: the
+print dialog's round trip right after each of --starts=N fresh starts (20 by default) on a busy
+machine. The screenshots go to a scratch folder that the test prints; it is removed at the end
 unless --bewaar is given. Each desktop runs in a process of its own, since pyatspi stays with the
 first accessibility bus it meets.
 """
@@ -819,7 +819,7 @@ def main():
             return 1
         return 0
 
-    namen = argumenten[1:] or X_BUREAUBLADEN + WAYLAND_BUREAUBLADEN
+    namen = argumenten[1:] or X_BUREAUBLADEN + WAYLAND_BUREAUBLADEN + STILLE_BUREAUBLADEN
     map_ = tempfile.mkdtemp(prefix="quorbel-bureaubladen-")
     print("screenshots in", map_, flush=True)
     begin = time.monotonic()
