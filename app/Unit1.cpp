@@ -62,7 +62,7 @@ void TForm1::FormActivate() {
     // A worksheet asked for in the print dialog is printed now; nothing happens otherwise.
     if (printer)
         DrukVerzoek(PrintVerzoek, PrinterSetupDialog1, *printer, oefenMaker, LeesInstellingen(),
-                    opgaveBlad, *RichEdit1);
+                    opgaveBladen, *RichEdit1);
 }
 
 void TForm1::Image4Click() {

@@ -5,7 +5,7 @@
 #include "Afdrukken.h"
 #include "Klok.h"
 #include "OefenMaker.h"
-#include "OpgaveBlad.h"
+#include "OpgaveSerie.h"
 #include "PrintVerzoek.h"
 #include "ReeksStand.h"
 #include "Verslag.h"
@@ -157,7 +157,7 @@ private:
     TPrintVerzoek PrintVerzoek;
     TPrinterKeuze PrinterSetupDialog1;
     std::unique_ptr<QPrinter> printer; // made on the first print request: it asks the print system
-    TOpgaveBlad opgaveBlad;
+    TOpgaveSerie opgaveBladen;
 
     // The controls, by their names.
     QGroupBox* Instellingen;

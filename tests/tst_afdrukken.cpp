@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QPageRanges>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -75,6 +76,9 @@ private slots:
     void papier_data();
     void papier();
     void paginaBereik();
+    void klassenset_data();
+    void klassenset();
+    void eenSchaal();
     void mislukt();
     void verzoek_data();
     void verzoek();
@@ -261,7 +265,7 @@ void TstAfdrukken::papier() {
     TInstellingen s;
     s.MaxTafel = "-99999";
     s.TekenModus = TTekenModus::tmPositiefNegatief;
-    TOpgaveBlad blad;
+    TOpgaveSerie blad;
     QTextDocument doc;
     QCOMPARE(DrukVerzoek(verzoek, keuze, printer, maker, s, blad, doc), TDrukUitkomst::duGedrukt);
 
@@ -281,8 +285,8 @@ void TstAfdrukken::papier() {
         const auto gelezenRegels = GelezenOefeningen(tekst);
         for (int nr = 1; nr <= 40; ++nr) {
             QCOMPARE(gelezenRegels[nr - 1].Vermenigvuldiger.toStdString(),
-                     blad.Regel(nr).Vermenigvuldiger);
-            QCOMPARE(gelezenRegels[nr - 1].Tafel.toStdString(), blad.Regel(nr).Tafel);
+                     blad.Blad(1).Regel(nr).Vermenigvuldiger);
+            QCOMPARE(gelezenRegels[nr - 1].Tafel.toStdString(), blad.Blad(1).Regel(nr).Tafel);
         }
         // 12 pt where the sheet fits at its natural size.
         if (natuurlijk) {
@@ -309,6 +313,123 @@ void TstAfdrukken::paginaBereik() {
     const auto tekst = PdfTekst(bestand);
     QVERIFY2(ControleerOefenblad(tekst, "Bereik").isEmpty(),
              qPrintable(ControleerOefenblad(tekst, "Bereik") + "\n" + tekst));
+}
+
+// A class set printed to PDF files: as many pages in each file as sheets asked for (or picked by
+// a range of pages), sheet k saying "Blad k van N" at the right end of the title's first line
+// without widening the block, its solutions page solving it, each page one clean sheet, and
+// every page of a file at one scale.
+void TstAfdrukken::klassenset_data() {
+    QTest::addColumn<int>("aantal");
+    QTest::addColumn<bool>("klassiek");
+    QTest::addColumn<int>("papier");
+    QTest::addColumn<double>("marge");     // mm, chosen in the dialog; -1: the program's own
+    QTest::addColumn<QString>("bereik");   // the range of pages the dialog leaves on the printer
+    QTest::addColumn<QList<int>>("bladen"); // the sheets printed
+    QTest::addColumn<QString>("titel");
+    const int a4 = QPageSize::A4, letter = QPageSize::Letter;
+    const QString kort = QStringLiteral("Klas 4B");
+    const QString lang = QStringLiteral("Herhaling: de tafels van één tot en met tien, door "
+                                        "elkaar, met negatieve getallen, voor het vierde leerjaar");
+    QTest::newRow("three sheets, A4, own margins")
+        << 3 << false << a4 << -1.0 << "" << QList<int>{1, 2, 3} << kort;
+    QTest::newRow("five sheets, Letter, no margins")
+        << 5 << false << letter << 0.0 << "" << QList<int>{1, 2, 3, 4, 5} << kort;
+    QTest::newRow("classic order, three alike sheets, A4, 15 mm")
+        << 3 << true << a4 << 15.0 << "" << QList<int>{1, 2, 3} << kort;
+    QTest::newRow("long title, two sheets, Letter, 6.35 mm")
+        << 2 << false << letter << 6.35 << "" << QList<int>{1, 2} << lang;
+    QTest::newRow("pages 2 to 3 of four") << 4 << false << a4 << -1.0 << "2-3"
+                                          << QList<int>{2, 3} << kort;
+    QTest::newRow("pages 1 and 4 of twelve") << 12 << false << a4 << 6.35 << "1,4"
+                                             << QList<int>{1, 4} << kort;
+    QTest::newRow("a range beyond the sheets: all")
+        << 2 << false << a4 << -1.0 << "5-6" << QList<int>{1, 2} << kort;
+}
+
+void TstAfdrukken::klassenset() {
+    QFETCH(int, aantal);
+    QFETCH(bool, klassiek);
+    QFETCH(int, papier);
+    QFETCH(double, marge);
+    QFETCH(QString, bereik);
+    QFETCH(QList<int>, bladen);
+    QFETCH(QString, titel);
+    QTemporaryDir uit;
+    const QString bestand = uit.filePath(QStringLiteral("klas.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    ZetStandaardMarges(printer);
+    const TPrinterKeuze keuze = [&](QPrinter& p) {
+        p.setOutputFileName(bestand);
+        p.setPageSize(QPageSize(QPageSize::PageSizeId(papier)));
+        if (marge >= 0) p.setPageMargins(QMarginsF(marge, marge, marge, marge));
+        if (!bereik.isEmpty()) {
+            p.setPrintRange(QPrinter::PageRange);
+            p.setPageRanges(QPageRanges::fromString(bereik));
+        }
+        return true;
+    };
+    TPrintVerzoek verzoek{titel.toStdString(), true, false, true, aantal};
+    TOefenMaker maker;
+    TInstellingen s;
+    s.MaxTafel = "-99999";
+    s.TekenModus = TTekenModus::tmPositiefNegatief;
+    s.Klassiek = klassiek;
+    TOpgaveSerie serie;
+    QTextDocument doc;
+    QCOMPARE(DrukVerzoek(verzoek, keuze, printer, maker, s, serie, doc), TDrukUitkomst::duGedrukt);
+    QCOMPARE(serie.Aantal(), aantal);
+
+    const QSizeF maat = QPageSize(QPageSize::PageSizeId(papier)).size(QPageSize::Point);
+    const double m = marge >= 0 ? marge : 12;
+    QList<QList<TGelezenOefening>> gelezen;
+    const auto fout = ControleerKlassenset(bestand, OplossingenBestand(bestand), maat,
+                                           QMarginsF(m, m, m, m), titel, bladen, aantal, &gelezen);
+    QVERIFY2(fout.isEmpty(), qPrintable(fout));
+    for (int i = 0; i < bladen.size(); ++i) {
+        const auto& blad = serie.Blad(bladen[i]);
+        for (int nr = 1; nr <= TOpgaveBlad::AantalRegels; ++nr) {
+            QCOMPARE(gelezen[i][nr - 1].Vermenigvuldiger.toStdString(),
+                     blad.Regel(nr).Vermenigvuldiger);
+            QCOMPARE(gelezen[i][nr - 1].Tafel.toStdString(), blad.Regel(nr).Tafel);
+        }
+        // Classic sheets are alike; drawn ones differ.
+        if (i > 0) QCOMPARE(gelezen[i] == gelezen[0], klassiek);
+    }
+}
+
+// Pages of one job that differ in size are printed at the scale the largest needs, each centred
+// on its own sheet: the type is as large on every page.
+void TstAfdrukken::eenSchaal() {
+    TOefenMaker maker;
+    TOpgaveBlad blad;
+    blad.Vul(maker, Klassiek7());
+    auto breed = blad.Pagina(TBladSoort::bsOefeningen, "Breed");
+    breed.push_back("    " + std::string(150, 'w'));
+    const std::vector<TDrukPagina> paginas{
+        {blad.Pagina(TBladSoort::bsOefeningen, "Smal"), "Blad 1 van 3"},
+        {breed, "Blad 2 van 3"},
+        {blad.Pagina(TBladSoort::bsOefeningen, "Smal"), "Blad 3 van 3"}};
+    QPrinter printer(QPrinter::HighResolution);
+    ZetStandaardMarges(printer);
+    const QString bestand = map.filePath(QStringLiteral("schaal.pdf"));
+    printer.setOutputFileName(bestand);
+    QTextDocument doc;
+    QVERIFY(DrukPaginas(paginas, doc, printer));
+    QCOMPARE(PdfBladen(bestand), 3);
+    const QSizeF a4 = QPageSize(QPageSize::A4).size(QPageSize::Point);
+    const double eerste = WoordHoogte(bestand, QStringLiteral("x"), 1);
+    for (int i = 1; i <= 3; ++i) {
+        const QString titel = i == 2 ? QStringLiteral("Breed") : QStringLiteral("Smal");
+        const auto fout =
+            ControleerSchikking(bestand, a4, QMarginsF(12, 12, 12, 12), titel, i, 3);
+        QVERIFY2(fout.isEmpty(), qPrintable(fout));
+        QVERIFY2(qAbs(WoordHoogte(bestand, QStringLiteral("x"), i) - eerste) < 0.02,
+                 qPrintable(QStringLiteral("page %1: type %2 pt, page 1 %3")
+                                .arg(i)
+                                .arg(WoordHoogte(bestand, QStringLiteral("x"), i))
+                                .arg(eerste)));
+    }
 }
 
 // A printer that cannot print reports it; nothing is written.
@@ -365,7 +486,7 @@ void TstAfdrukken::verzoek() {
     s.MaxTafel = "12";
     s.Onderliggend = true;
     s.TekenModus = TTekenModus::tmPositiefNegatief;
-    TOpgaveBlad blad;
+    TOpgaveSerie blad;
     QTextDocument doc;
 
     QCOMPARE(int(DrukVerzoek(verzoek, keuze.Keuze(), printer, maker, s, blad, doc)), uitkomst);
@@ -375,7 +496,7 @@ void TstAfdrukken::verzoek() {
     QCOMPARE(QDir(uit.path()).entryList(QDir::Files).size(), bestanden);
     QCOMPARE(maker.KlassiekTeller(), 41);
     if (bestanden == 0) {
-        QVERIFY(blad.Regel(1).Vermenigvuldiger.empty()); // no sheet drawn
+        QVERIFY(blad.Blad(1).Regel(1).Vermenigvuldiger.empty()); // no sheet drawn
         return;
     }
     // The printer still writes where the user chose.
@@ -385,8 +506,9 @@ void TstAfdrukken::verzoek() {
              qPrintable(ControleerOefenblad(tekst, "Oefening 12") + "\n" + tekst));
     const auto gelezen = GelezenOefeningen(tekst);
     for (int nr = 1; nr <= 40; ++nr) {
-        QCOMPARE(gelezen[nr - 1].Vermenigvuldiger.toStdString(), blad.Regel(nr).Vermenigvuldiger);
-        QCOMPARE(gelezen[nr - 1].Tafel.toStdString(), blad.Regel(nr).Tafel);
+        QCOMPARE(gelezen[nr - 1].Vermenigvuldiger.toStdString(),
+                 blad.Blad(1).Regel(nr).Vermenigvuldiger);
+        QCOMPARE(gelezen[nr - 1].Tafel.toStdString(), blad.Blad(1).Regel(nr).Tafel);
     }
     const QString oplossingenBestand = uit.filePath(QStringLiteral("werkblad-oplossingen.pdf"));
     QCOMPARE(QFileInfo::exists(oplossingenBestand), oplossingen);
@@ -408,11 +530,11 @@ void TstAfdrukken::verzoekEenKeer() {
     TOefenMaker maker;
     TInstellingen s;
     s.MaxVermenigvuldiger = "1000000";
-    TOpgaveBlad blad;
+    TOpgaveSerie blad;
     QTextDocument doc;
     QCOMPARE(DrukVerzoek(verzoek, keuze.Keuze(), printer, maker, s, blad, doc),
              TDrukUitkomst::duGedrukt);
-    const auto eerste = blad.Pagina(TBladSoort::bsOplossingen, "x");
+    const auto eerste = blad.Pagina(TBladSoort::bsOplossingen, "x", 1);
     QVERIFY(QFile::remove(keuze.bestand));
     for (int i = 0; i < 3; ++i)
         QCOMPARE(DrukVerzoek(verzoek, keuze.Keuze(), printer, maker, s, blad, doc),
@@ -423,7 +545,7 @@ void TstAfdrukken::verzoekEenKeer() {
     verzoek.Klaar = true;
     QCOMPARE(DrukVerzoek(verzoek, keuze.Keuze(), printer, maker, s, blad, doc),
              TDrukUitkomst::duGedrukt);
-    QVERIFY(blad.Pagina(TBladSoort::bsOplossingen, "x") != eerste);
+    QVERIFY(blad.Pagina(TBladSoort::bsOplossingen, "x", 1) != eerste);
 }
 
 // A chosen printer that cannot print: reported, and the request is done with.
@@ -432,7 +554,7 @@ void TstAfdrukken::verzoekMislukt() {
     TPrintVerzoek verzoek{"x", true, false, true};
     QPrinter printer;
     TOefenMaker maker;
-    TOpgaveBlad blad;
+    TOpgaveSerie blad;
     QTextDocument doc;
     QCOMPARE(DrukVerzoek(verzoek, keuze.Keuze(), printer, maker, TInstellingen{}, blad, doc),
              TDrukUitkomst::duMislukt);
