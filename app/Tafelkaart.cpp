@@ -25,11 +25,11 @@ struct TKleuren {
 
 TKleuren KleurenVan(TKaartStaat staat) {
     switch (staat) {
-    case TKaartStaat::Goed:
+    case TKaartStaat::Vlot:
         return {Kleur::Groen, Kleur::Wit, Kleur::Wit};
     case TKaartStaat::Fout:
         return {Kleur::Rood, Kleur::Wit, Kleur::Wit};
-    case TKaartStaat::EerstFoutNuGoed:
+    case TKaartStaat::Goed:
         return {Kleur::Amber, Kleur::Zwart, Kleur::Zwart};
     case TKaartStaat::NietGemaakt:
         break;
@@ -64,7 +64,7 @@ void TekenMerk(QPainter& p, const QRectF& r, TKaartStaat staat, const QColor& kl
         pad.moveTo(punt(0.9, 0.1));
         pad.lineTo(punt(0.1, 0.9));
         break;
-    case TKaartStaat::EerstFoutNuGoed:
+    case TKaartStaat::Vlot:
         pad.moveTo(punt(0.5, 0.95));
         pad.lineTo(punt(0.5, 0.08));
         pad.moveTo(punt(0.12, 0.45));
@@ -176,7 +176,7 @@ TTafelkaart::TTafelkaart(QWidget* ouder)
                    QStringLiteral("rijen: tafels\nkolommen: vermenigvuldigers"), 13,
                    Qt::AlignLeft | Qt::AlignTop);
     const TKaartStaat staten[] = {TKaartStaat::NietGemaakt, TKaartStaat::Goed, TKaartStaat::Fout,
-                                  TKaartStaat::EerstFoutNuGoed};
+                                  TKaartStaat::Vlot};
     for (int i = 0; i < 4; ++i) {
         const int boven = 88 + 28 * i;
         auto* voorbeeld = new TKaartCel(this);
@@ -206,8 +206,8 @@ QString TTafelkaart::StaatTekst(TKaartStaat staat) {
         return QStringLiteral("goed");
     case TKaartStaat::Fout:
         return QStringLiteral("fout");
-    case TKaartStaat::EerstFoutNuGoed:
-        return QStringLiteral("eerst fout, nu goed");
+    case TKaartStaat::Vlot:
+        return QStringLiteral("vlot");
     case TKaartStaat::NietGemaakt:
         break;
     }
@@ -271,7 +271,7 @@ void TTafelkaart::Toon(const TSessieVerslag& sessie) {
     for (std::uint64_t t = vorm.NulTafel ? 0 : 1; t <= vorm.HoogsteTafel; ++t)
         for (std::uint64_t v = vorm.NulVermenigvuldiger ? 0 : 1; v <= vorm.HoogsteVermenigvuldiger;
              ++v)
-            cellen[t][v]->Zet(t, v, sessie.Staat(t, v));
+            cellen[t][v]->Zet(t, v, sessie.Staat(t, v, standaardVlotGrensMs));
 
     const bool buiten = vorm.BuitenGoed > 0 || vorm.BuitenFout > 0;
     const QString buitenTekst = buiten ? QStringLiteral("Buiten de kaart: %1 goed, %2 fout")
@@ -284,21 +284,15 @@ void TTafelkaart::Toon(const TSessieVerslag& sessie) {
     // Read as one text when the focus comes to it: the facts to practise first.
     const std::vector<TKaartFeit> fout = sessie.Fout();
     OefenDezeKnop->setEnabled(!fout.empty());
-    QStringList foutNamen, verbeterdNamen;
+    QStringList foutNamen;
     int goed = 0;
     for (const TKaartFeit& f : fout)
         foutNamen << FeitNaam(f.Tafel, f.Vermenigvuldiger);
-    for (const TKaartFeit& f : sessie.Feiten()) {
-        if (f.Staat == TKaartStaat::EerstFoutNuGoed)
-            verbeterdNamen << FeitNaam(f.Tafel, f.Vermenigvuldiger);
-        if (f.Staat == TKaartStaat::Goed) ++goed;
-    }
+    for (const TKaartFeit& f : sessie.Feiten(standaardVlotGrensMs))
+        if (f.Staat == TKaartStaat::Goed || f.Staat == TKaartStaat::Vlot) ++goed;
     QStringList zinnen;
     if (!foutNamen.isEmpty())
         zinnen << QStringLiteral("Fout: ") + foutNamen.join(QStringLiteral(", "));
-    if (!verbeterdNamen.isEmpty())
-        zinnen << QStringLiteral("Eerst fout, nu goed: ") +
-                      verbeterdNamen.join(QStringLiteral(", "));
     if (goed > 0)
         zinnen << QStringLiteral("Goed: %1")
                       .arg(goed == 1 ? QStringLiteral("1 feit")

@@ -67,9 +67,10 @@ void TSessieVerslag::Einde(std::size_t onbereikt) {
 
 std::vector<TSessieVerslag::TSleutel> TSessieVerslag::Tel(TStanden& standen,
                                                           const TVerslagSet& set) {
-    // A fact may stand in several rows of one set: the set found it wrong when any of them was.
+    // A fact may stand in several rows of one set: the set judges it by its worst row there,
+    // wrong when any of them was, and by the longest time (none when a row had none).
     struct TInSet {
-        bool fout = false;
+        TPoging poging{true, 0, false};
         std::size_t laatsteRij = 0;
     };
     std::map<TSleutel, TInSet> inSet;
@@ -80,13 +81,18 @@ std::vector<TSessieVerslag::TSleutel> TSessieVerslag::Tel(TStanden& standen,
         const TSleutel sleutel{*t, *v};
         TInSet& s = inSet[sleutel];
         s.laatsteRij = i;
+        s.poging.Goed = s.poging.Goed && rij.Oordeel == TOordeel::Goed;
+        s.poging.NooitBinnen = s.poging.NooitBinnen || rij.NaControleGewijzigd;
+        if (!rij.TijdMs)
+            s.poging.TijdMs.reset();
+        else if (s.poging.TijdMs)
+            s.poging.TijdMs = std::max(*s.poging.TijdMs, *rij.TijdMs);
         standen.hoogsteTafel = std::max(standen.hoogsteTafel, *t);
         standen.hoogsteVermenigvuldiger = std::max(standen.hoogsteVermenigvuldiger, *v);
         standen.nulTafel = standen.nulTafel || *t == 0;
         standen.nulVermenigvuldiger = standen.nulVermenigvuldiger || *v == 0;
         TStand& stand = standen.feiten[sleutel];
         if (rij.Oordeel == TOordeel::Fout) {
-            s.fout = true;
             if (!stand.ooitFout) stand.eersteFout = standen.gemisteRijen;
             stand.ooitFout = true;
             if (stand.gemist < std::numeric_limits<std::int32_t>::max()) ++stand.gemist;
@@ -97,39 +103,122 @@ std::vector<TSessieVerslag::TSleutel> TSessieVerslag::Tel(TStanden& standen,
     sleutels.reserve(inSet.size());
     for (const auto& [sleutel, s] : inSet) {
         TStand& stand = standen.feiten[sleutel];
-        stand.laatsteFout = s.fout;
+        stand.laatsteFout = !s.poging.Goed;
         stand.vermenigvuldiger = set.Rijen[s.laatsteRij].Vermenigvuldiger;
         stand.tafel = set.Rijen[s.laatsteRij].Tafel;
+        std::rotate(stand.pogingen.begin(), stand.pogingen.begin() + 1, stand.pogingen.end());
+        stand.pogingen.back() = s.poging;
+        if (stand.aantalPogingen < stand.pogingen.size()) ++stand.aantalPogingen;
         sleutels.push_back(sleutel);
     }
     return sleutels;
 }
 
-TKaartFeit TSessieVerslag::Feit(const TSleutel& sleutel, const TStand& stand) {
-    const TKaartStaat staat = stand.laatsteFout ? TKaartStaat::Fout
-                              : stand.ooitFout  ? TKaartStaat::EerstFoutNuGoed
-                                                : TKaartStaat::Goed;
-    return {sleutel.first, sleutel.second,         staat,
-            stand.gemist,  stand.vermenigvuldiger, stand.tafel};
+TKaartStaat StaatVan(const TPoging* laatsteDrie, std::size_t aantal, const TVlotGrens& grens) {
+    if (aantal == 0) return TKaartStaat::NietGemaakt;
+    const TPoging& laatste = laatsteDrie[aantal - 1];
+    if (!laatste.Goed) return TKaartStaat::Fout;
+    if (laatste.Binnen(grens))
+        for (std::size_t i = aantal > 3 ? aantal - 3 : 0; i + 1 < aantal; ++i)
+            if (laatsteDrie[i].Binnen(grens)) return TKaartStaat::Vlot;
+    return TKaartStaat::Goed;
 }
 
-TKaartStaat TSessieVerslag::Staat(std::uint64_t tafel, std::uint64_t vermenigvuldiger) const {
+TKaartFeit TSessieVerslag::Feit(const TSleutel& sleutel, const TStand& stand,
+                                const TVlotGrens& grens) {
+    TKaartFeit feit{sleutel.first, sleutel.second,
+                    StaatVan(stand.Eerste(), stand.aantalPogingen, grens),
+                    stand.gemist, stand.vermenigvuldiger, stand.tafel};
+    if (stand.aantalPogingen > 0) feit.LaatsteTijdMs = stand.pogingen.back().TijdMs;
+    return feit;
+}
+
+TKaartStaat TSessieVerslag::Staat(std::uint64_t tafel, std::uint64_t vermenigvuldiger,
+                                  const TVlotGrens& grens) const {
     const auto it = alle.feiten.find({tafel, vermenigvuldiger});
-    return it == alle.feiten.end() ? TKaartStaat::NietGemaakt : Feit(it->first, it->second).Staat;
+    return it == alle.feiten.end()
+               ? TKaartStaat::NietGemaakt
+               : StaatVan(it->second.Eerste(), it->second.aantalPogingen, grens);
 }
 
-std::vector<TKaartFeit> TSessieVerslag::Feiten() const {
+std::vector<TPoging> TSessieVerslag::LaatstePogingen(std::uint64_t tafel,
+                                                     std::uint64_t vermenigvuldiger) const {
+    const auto it = alle.feiten.find({tafel, vermenigvuldiger});
+    if (it == alle.feiten.end()) return {};
+    return {it->second.Eerste(), it->second.pogingen.data() + it->second.pogingen.size()};
+}
+
+std::vector<TKaartFeit> TSessieVerslag::Feiten(const TVlotGrens& grens) const {
     std::vector<TKaartFeit> feiten;
     feiten.reserve(alle.feiten.size());
     for (const auto& [sleutel, stand] : alle.feiten)
-        feiten.push_back(Feit(sleutel, stand));
+        feiten.push_back(Feit(sleutel, stand, grens));
     return feiten;
+}
+
+std::vector<TKaartFeit> TSessieVerslag::Zwak(const TVlotGrens& grens) const {
+    std::vector<std::pair<std::uint64_t, TKaartFeit>> zwak;
+    for (const auto& [sleutel, stand] : alle.feiten) {
+        if (stand.aantalPogingen == 0 || stand.pogingen.back().Binnen(grens)) continue;
+        zwak.emplace_back(stand.ooitFout ? stand.eersteFout
+                                         : std::numeric_limits<std::uint64_t>::max(),
+                          Feit(sleutel, stand, grens));
+    }
+    std::stable_sort(zwak.begin(), zwak.end(), [](const auto& a, const auto& b) {
+        return a.second.Gemist != b.second.Gemist ? a.second.Gemist > b.second.Gemist
+                                                  : a.first < b.first;
+    });
+    std::vector<TKaartFeit> feiten;
+    feiten.reserve(zwak.size());
+    for (auto& [eerste, feit] : zwak)
+        feiten.push_back(std::move(feit));
+    return feiten;
+}
+
+TKaartBeeld TSessieVerslag::Kaart(const TVlotGrens& grens,
+                                  std::span<const TFeitSleutel> feitenOpScherm) const {
+    const auto verborgen = [&](std::uint64_t t, std::uint64_t v) {
+        return std::any_of(feitenOpScherm.begin(), feitenOpScherm.end(), [&](const TFeitSleutel& f) {
+            return f == TFeitSleutel{t, v} || f == TFeitSleutel{v, t};
+        });
+    };
+    TKaartBeeld beeld;
+    beeld.Vorm = Vorm();
+    const TKaartVorm& vorm = beeld.Vorm;
+    for (std::uint64_t t = vorm.NulTafel ? 0 : 1; t <= vorm.HoogsteTafel; ++t)
+        for (std::uint64_t v = vorm.NulVermenigvuldiger ? 0 : 1; v <= vorm.HoogsteVermenigvuldiger;
+             ++v) {
+            const auto it = alle.feiten.find({t, v});
+            TKaartFeit cel = it == alle.feiten.end() ? TKaartFeit{t, v}
+                                                     : Feit(it->first, it->second, grens);
+            cel.ProductVerborgen = verborgen(t, v);
+            beeld.Cellen.push_back(std::move(cel));
+        }
+    beeld.Zwak = Zwak(grens);
+    for (TKaartFeit& f : beeld.Zwak)
+        f.ProductVerborgen = verborgen(f.Tafel, f.Vermenigvuldiger);
+    for (const auto& [sleutel, stand] : alle.feiten)
+        switch (StaatVan(stand.Eerste(), stand.aantalPogingen, grens)) {
+        case TKaartStaat::Fout:
+            ++beeld.AantalFout;
+            break;
+        case TKaartStaat::Goed:
+            ++beeld.AantalGoed;
+            break;
+        case TKaartStaat::Vlot:
+            ++beeld.AantalVlot;
+            break;
+        case TKaartStaat::NietGemaakt:
+            break;
+        }
+    return beeld;
 }
 
 std::vector<TKaartFeit> TSessieVerslag::Fout() const {
     std::vector<std::pair<std::uint64_t, TKaartFeit>> fout;
     for (const auto& [sleutel, stand] : alle.feiten)
-        if (stand.laatsteFout) fout.emplace_back(stand.eersteFout, Feit(sleutel, stand));
+        if (stand.laatsteFout)
+            fout.emplace_back(stand.eersteFout, Feit(sleutel, stand, std::nullopt));
     std::sort(fout.begin(), fout.end(), [](const auto& a, const auto& b) {
         return a.second.Gemist != b.second.Gemist ? a.second.Gemist > b.second.Gemist
                                                   : a.first < b.first;

@@ -5,7 +5,9 @@
 
 #include "Antwoord.h"
 #include "OefenMaker.h"
+#include "Vlotheid.h"
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -15,10 +17,14 @@
 #include <utility>
 #include <vector>
 
-// One row as the last check judged it.
+// One row as the last check judged it, with its recall time (nothing when none was measured)
+// and whether its answer changed after the set's first check: such a row is never within the
+// limit.
 struct TGecontroleerdeRij {
     std::string Vermenigvuldiger, Tafel;
     TOordeel Oordeel = TOordeel::Fout;
+    std::optional<std::int64_t> TijdMs = std::nullopt;
+    bool NaControleGewijzigd = false;
 };
 
 // A set as its last check judged it. Rows from `Bereikt` on were never reached: the last set of
@@ -28,20 +34,40 @@ struct TVerslagSet {
     std::size_t Bereikt = 0;
 };
 
-// What the session says of one fact: a table against a multiplier, both by absolute value.
+// What the session says of one fact: a table against a multiplier, both by absolute value. A
+// fact met in several rows of one set counts by its worst row there.
 enum class TKaartStaat {
-    NietGemaakt,    // never met in a checked row
-    Goed,           // every check that met it found it right
-    Fout,           // wrong in the last check that met it (in any of its rows there)
-    EerstFoutNuGoed // wrong once, right in the last check that met it
+    NietGemaakt, // "nog niet gemaakt": never met in a checked row
+    Fout,        // "fout": wrong or empty in the last check that met it
+    Goed,        // "goed": right in the last check, not "vlot"
+    Vlot         // "vlot": right within the limit in the last check and in at least one more of
+                 // its last three checks
 };
+
+// One check's word on a fact: its verdict, and whether it was right within the limit.
+struct TPoging {
+    bool Goed = false;
+    std::optional<std::int64_t> TijdMs = std::nullopt; // the worst row's time; none when a row had none
+    bool NooitBinnen = false;           // a row of the fact changed after the first check
+    bool Binnen(const TVlotGrens& grens) const {
+        return Goed && !NooitBinnen && BinnenGrens(TijdMs, grens);
+    }
+    bool operator==(const TPoging&) const = default;
+};
+
+// The state from a fact's last three checks, the last one last (fewer when it met fewer).
+TKaartStaat StaatVan(const TPoging* laatsteDrie, std::size_t aantal, const TVlotGrens& grens);
 
 struct TKaartFeit {
     std::uint64_t Tafel = 0, Vermenigvuldiger = 0; // absolute values; 7 x 8 and 8 x 7 are two
     TKaartStaat Staat = TKaartStaat::NietGemaakt;
     std::int32_t Gemist = 0; // wrong rows, in the last checks of all sets
     // The terms as last shown, sign and all ("-7", "+8").
-    std::string LaatsteVermenigvuldiger, LaatsteTafel;
+    std::string LaatsteVermenigvuldiger = {}, LaatsteTafel = {};
+    // The last check's time ("2,4 seconden"); nothing when it had none or never checked.
+    std::optional<std::int64_t> LaatsteTijdMs = std::nullopt;
+    // Its product is not to be shown: the fact, or its twin, stands in a row on screen.
+    bool ProductVerborgen = false;
     bool operator==(const TKaartFeit&) const = default;
 };
 
@@ -54,6 +80,22 @@ struct TKaartVorm {
     std::int32_t BuitenGoed = 0, BuitenFout = 0;
     bool operator==(const TKaartVorm&) const = default;
 };
+
+// What the map draws, in one plain value. `Cellen` holds every cell of the grid `Vorm` lays out
+// (a "nog niet gemaakt" fact too), by table and then multiplier; `Zwak` the weak facts ("fout",
+// or right but not within the limit in the last check), the most often missed first, then in the
+// order first missed, then by table and multiplier. The counts are of every fact met, on the grid
+// and beyond it.
+struct TKaartBeeld {
+    TKaartVorm Vorm;
+    std::vector<TKaartFeit> Cellen;
+    std::vector<TKaartFeit> Zwak;
+    std::int32_t AantalFout = 0, AantalGoed = 0, AantalVlot = 0;
+    bool operator==(const TKaartBeeld&) const = default;
+};
+
+// A fact by absolute values: table, multiplier.
+using TFeitSleutel = std::pair<std::uint64_t, std::uint64_t>;
 
 class TSessieVerslag {
 public:
@@ -70,9 +112,18 @@ public:
     // Whether the last of those is the set on screen.
     bool HuidigeGecontroleerd() const { return huidigGecontroleerd; }
 
-    TKaartStaat Staat(std::uint64_t tafel, std::uint64_t vermenigvuldiger) const;
+    TKaartStaat Staat(std::uint64_t tafel, std::uint64_t vermenigvuldiger,
+                      const TVlotGrens& grens) const;
+    // A fact's last three checks, the last one last; empty when never met.
+    std::vector<TPoging> LaatstePogingen(std::uint64_t tafel, std::uint64_t vermenigvuldiger) const;
     // Every fact met in a reached row, by table and then multiplier.
-    std::vector<TKaartFeit> Feiten() const;
+    std::vector<TKaartFeit> Feiten(const TVlotGrens& grens) const;
+    // The weak facts: "fout", or right but not within the limit in their last check; ordered as
+    // TKaartBeeld::Zwak.
+    std::vector<TKaartFeit> Zwak(const TVlotGrens& grens) const;
+    // The map's value. The products of the facts on screen (table, multiplier by absolute
+    // value), and of their twins, are hidden: the map gives no answer to copy.
+    TKaartBeeld Kaart(const TVlotGrens& grens, std::span<const TFeitSleutel> feitenOpScherm) const;
     // The facts wrong in their last check: the most often missed first, then in the order in
     // which they were first missed.
     std::vector<TKaartFeit> Fout() const;
@@ -88,6 +139,9 @@ private:
         std::int32_t gemist = 0;
         std::uint64_t eersteFout = 0; // when it was first missed, in rows missed of the session
         std::string vermenigvuldiger, tafel;
+        std::array<TPoging, 3> pogingen; // the last three checks, the last one last
+        std::uint8_t aantalPogingen = 0;
+        const TPoging* Eerste() const { return pogingen.data() + (3 - aantalPogingen); }
     };
     struct TStanden {
         std::map<TSleutel, TStand> feiten;
@@ -97,7 +151,7 @@ private:
     };
     // Counts the set's reached rows in; returns the facts it met.
     static std::vector<TSleutel> Tel(TStanden& standen, const TVerslagSet& set);
-    static TKaartFeit Feit(const TSleutel& sleutel, const TStand& stand);
+    static TKaartFeit Feit(const TSleutel& sleutel, const TStand& stand, const TVlotGrens& grens);
     // The facts the set on screen met go back to what the sets left say of them.
     void Herstel();
     // Everything but the facts themselves.

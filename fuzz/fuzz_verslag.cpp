@@ -156,14 +156,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t groo
         for (const auto& [sleutel, fout] : inSet)
             sessieFeiten[sleutel].laatsteFout = fout;
     }
-    Eis(sessie.Feiten().size() == sessieFeiten.size(), "the session holds every fact met once",
-        invoer, std::to_string(sessie.Feiten().size()));
+    Eis(sessie.Feiten(standaardVlotGrensMs).size() == sessieFeiten.size(), "the session holds every fact met once",
+        invoer, std::to_string(sessie.Feiten(standaardVlotGrensMs).size()));
     std::vector<std::pair<TSessieModel::TSleutel, TSessieFeit>> rood;
     for (const auto& [sleutel, f] : sessieFeiten) {
-        const TKaartStaat staat = f.laatsteFout ? TKaartStaat::Fout
-                                  : f.ooitFout  ? TKaartStaat::EerstFoutNuGoed
-                                                : TKaartStaat::Goed;
-        Eis(sessie.Staat(sleutel.first, sleutel.second) == staat,
+        // The rows carry no time: under a limit nothing is "vlot".
+        const TKaartStaat staat = f.laatsteFout ? TKaartStaat::Fout : TKaartStaat::Goed;
+        Eis(sessie.Staat(sleutel.first, sleutel.second, standaardVlotGrensMs) == staat,
             "each fact's state on the tafelkaart", invoer,
             std::to_string(sleutel.second) + " x " + std::to_string(sleutel.first));
         if (f.laatsteFout) rood.emplace_back(sleutel, f);

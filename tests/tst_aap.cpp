@@ -71,9 +71,9 @@ struct TKaartModel {
     }
     static TKaartStaat Staat(const std::map<TSleutel, TFeit>& alle, TSleutel sleutel) {
         const auto it = alle.find(sleutel);
+        // The window measures no recall time yet: under the default limit nothing is "vlot".
         return it == alle.end()         ? TKaartStaat::NietGemaakt
                : it->second.laatsteFout ? TKaartStaat::Fout
-               : it->second.ooitFout    ? TKaartStaat::EerstFoutNuGoed
                                         : TKaartStaat::Goed;
     }
 };
@@ -388,9 +388,9 @@ QString TAap::ControleerKaart(bool alles) {
     const TSessieVerslag& sessie = w.Sessie();
     const auto vergelijk = [&](TKaartModel::TSleutel s) {
         const TKaartStaat verwacht = kaartModel.Staat(s);
-        if (sessie.Staat(s.second, s.first) != verwacht)
+        if (sessie.Staat(s.second, s.first, standaardVlotGrensMs) != verwacht)
             fouten << QStringLiteral("the record says %1 of %2 x %3, the model %4")
-                          .arg(int(sessie.Staat(s.second, s.first)))
+                          .arg(int(sessie.Staat(s.second, s.first, standaardVlotGrensMs)))
                           .arg(s.first)
                           .arg(s.second)
                           .arg(int(verwacht));
@@ -404,9 +404,9 @@ QString TAap::ControleerKaart(bool alles) {
     if (alles) {
         for (const auto& [sleutel, feit] : model)
             vergelijk(sleutel);
-        if (sessie.Feiten().size() != model.size())
+        if (sessie.Feiten(standaardVlotGrensMs).size() != model.size())
             fouten << QStringLiteral("the record holds %1 facts, the model %2")
-                          .arg(sessie.Feiten().size())
+                          .arg(sessie.Feiten(standaardVlotGrensMs).size())
                           .arg(model.size());
     }
 
@@ -417,7 +417,7 @@ QString TAap::ControleerKaart(bool alles) {
                            wedstrijd ? "a competition" : "the drill");
     if (kaartOpen) {
         if (wedstrijd) fouten << "the map is open during a competition";
-        static const char* staten[] = {"nog niet gemaakt", "goed", "fout", "eerst fout, nu goed"};
+        static const char* staten[] = {"nog niet gemaakt", "fout", "goed", "vlot"};
         for (QWidget* cel : kaart->findChildren<QWidget*>()) {
             if (!cel->isVisibleTo(kaart) || !cel->objectName().startsWith(QLatin1String("Cel")))
                 continue;

@@ -274,8 +274,8 @@ void TstTafelkaart::oefenDeze() {
     DrukSneltoets("Kontroleer");
     QCOMPARE(Tekst(*w, "Label6"), QStringLiteral("10"));
     DrukSneltoets("TafelkaartKnop");
-    QCOMPARE(Cel(*w, 6, 8), QStringLiteral("6 maal 8 is 48: eerst fout, nu goed"));
-    QCOMPARE(Cel(*w, 9, 8), QStringLiteral("9 maal 8 is 72: eerst fout, nu goed"));
+    QCOMPARE(Cel(*w, 6, 8), QStringLiteral("6 maal 8 is 48: goed"));
+    QCOMPARE(Cel(*w, 9, 8), QStringLiteral("9 maal 8 is 72: goed"));
     QCOMPARE(Cel(*w, 8, 8), QStringLiteral("8 maal 8 is 64: goed"));
     QVERIFY(!Zoek<QPushButton>(*w, "OefenDezeKnop")->isEnabled());
     // With nothing red, its key does nothing.
@@ -353,7 +353,6 @@ void TstTafelkaart::kaartVolgtDeControles() {
                 const auto it = verwacht.constFind({v, t});
                 const QString staat = it == verwacht.cend() ? "nog niet gemaakt"
                                       : it->laatsteFout     ? "fout"
-                                      : it->ooitFout        ? "eerst fout, nu goed"
                                                             : "goed";
                 QCOMPARE(
                     Cel(*w, v, t),
@@ -428,7 +427,7 @@ void TstTafelkaart::toegankelijk() {
             kinderen << paneel->child(i)->text(QAccessible::Name);
     QVERIFY(kinderen.contains("7 maal 8 is 56: nog niet gemaakt"));
     QVERIFY(kinderen.contains("OEFEN DEZE"));
-    QVERIFY(kinderen.contains("eerst fout, nu goed")); // the legend
+    QVERIFY(kinderen.contains("vlot")); // the legend
     QVERIFY(!kinderen.contains("7"));                  // a header: the cells' names say it
     QCOMPARE(kinderen.filter(QRegularExpression(" maal ")).size(), 100);
     QCOMPARE(QAccessible::queryAccessibleInterface(Zoek(*w, "Cel7x8"))->role(),
