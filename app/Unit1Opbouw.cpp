@@ -64,6 +64,9 @@ TForm1::TForm1(QWidget* ouder) : QWidget(ouder) {
     PrinterSetupDialog1 = [this](QPrinter& p) {
         return SysteemPrinterKeuze(p, this, QString::fromStdString(PrintVerzoek.Titel));
     };
+    KaartPrinterKeuze = [this](QPrinter& p) {
+        return SysteemPrinterKeuze(p, this, QStringLiteral("Tafelkaart"));
+    };
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
 
@@ -399,6 +402,7 @@ void TForm1::KoppelGebeurtenissen() {
     g.OpKlik(TafelkaartKnop, [this] { TafelkaartKnopClick(); });
     // The tafelkaart's own key does nothing before it is built, as any key of a hidden control.
     g.ReserveerSneltoets(Sneltoets(QStringLiteral("OefenDezeKnop")));
+    g.ReserveerSneltoets(Sneltoets(QStringLiteral("KaartAfdrukKnop")));
 
     for (int k = 1; k <= 10; ++k) {
         QLineEdit* veld = rijen[k - 1].Result;
@@ -474,6 +478,9 @@ void TForm1::MaakTafelkaart() {
     g.OpKlik(Tafelkaart->OefenDezeKnop, [this] { OefenDezeKnopClick(); });
     g.OpKlik(Tafelkaart->SluitKnop, [this] { TafelkaartSluitenClick(); });
     g.OpSneltoets(Tafelkaart->OefenDezeKnop, Sneltoets(Tafelkaart->OefenDezeKnop->objectName()));
+    g.OpKlik(Tafelkaart->KaartAfdrukKnop, [this] { KaartAfdrukKnopClick(); });
+    g.OpSneltoets(Tafelkaart->KaartAfdrukKnop,
+                  Sneltoets(Tafelkaart->KaartAfdrukKnop->objectName()));
     // Enter and Esc close it while it is shown, after the information panel's button.
     g.VoegStandaardKnopToe(Tafelkaart->SluitKnop);
     g.VoegAnnuleerKnopToe(Tafelkaart->SluitKnop);

@@ -183,6 +183,31 @@ bool DrukReeks(int aantal, const std::function<void(int)>& vul, QTextDocument& d
     return p.end();
 }
 
+// A state's mark, in lines only: it reads the same in black and white.
+void TekenMerk(QPainter& p, const TPaginaMerk& m) {
+    const qreal x = m.X, y = m.Y, h = m.Grootte / 2;
+    switch (m.Staat) {
+    case TKaartStaat::NietGemaakt:
+        p.drawLine(QLineF(x - h, y, x + h, y));
+        break;
+    case TKaartStaat::Fout:
+        p.drawLine(QLineF(x - h, y - h, x + h, y + h));
+        p.drawLine(QLineF(x - h, y + h, x + h, y - h));
+        break;
+    case TKaartStaat::Goed: {
+        const QPointF vinkje[] = {{x - h, y}, {x - h / 4, y + h}, {x + h, y - h}};
+        p.drawPolyline(vinkje, 3);
+        break;
+    }
+    case TKaartStaat::Vlot: {
+        p.drawLine(QLineF(x, y + h, x, y - h));
+        const QPointF punt[] = {{x - h * 0.7, y - h * 0.3}, {x, y - h}, {x + h * 0.7, y - h * 0.3}};
+        p.drawPolyline(punt, 3);
+        break;
+    }
+    }
+}
+
 } // namespace
 
 bool SysteemPrinterKeuze(QPrinter& printer, QWidget* ouder, const QString& titel) {
@@ -285,6 +310,42 @@ std::vector<int> GekozenBladen(QPrinter& printer, int aantal) {
         bereik = printer.pageRanges().toString();
     return GekozenBladen(aantal, bereik.toStdString(),
                          CupsOptie(printer, QLatin1String("page-set")).toStdString());
+}
+
+bool DrukKaartPagina(const TKaartPagina& pagina, QPrinter& printer) {
+    if (!printer.isValid()) return false;
+    printer.setDocName(QString());
+    ZonderPaginaKeuze(printer);
+    // The page is described in points.
+    const qreal fx = printer.logicalDpiX() / 72.0, fy = printer.logicalDpiY() / 72.0;
+    if (fx <= 0 || fy <= 0) return false;
+    const auto schikking = SchikPagina({TKaartPagina::Breedte * fx, pagina.Hoogte * fy},
+                                       {qreal(printer.width()), qreal(printer.height())});
+    if (!schikking) return false;
+    QPainter p;
+    if (!p.begin(&printer)) return false;
+    p.translate(schikking->Links, schikking->Boven);
+    p.scale(fx * schikking->Schaal, fy * schikking->Schaal);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::black, 0.5));
+    for (const auto& l : pagina.Lijnen)
+        p.drawLine(QLineF(l.X1, l.Y1, l.X2, l.Y2));
+    p.setPen(QPen(Qt::black, 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    for (const auto& m : pagina.Merken)
+        TekenMerk(p, m);
+    for (const auto& t : pagina.Teksten) {
+        QFont letter(QStringLiteral("Times New Roman"));
+        letter.setPixelSize(t.Grootte);
+        letter.setBold(t.Vet);
+        p.setFont(letter);
+        const QString tekst = QString::fromStdString(t.Tekst);
+        const qreal breedte = QFontMetricsF(letter).horizontalAdvance(tekst);
+        const qreal x = t.Uitlijning == TUitlijning::Links    ? t.X
+                        : t.Uitlijning == TUitlijning::Midden ? t.X - breedte / 2
+                                                              : t.X - breedte;
+        p.drawText(QPointF(x, t.Y), tekst);
+    }
+    return p.end();
 }
 
 QString OplossingenBestand(const QString& bestand) {

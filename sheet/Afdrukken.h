@@ -2,6 +2,7 @@
 // Printing the worksheet: the hidden print document filled line by line and printed as one job
 // per page kind, and the print continuation that follows the print dialog.
 
+#include "KaartPagina.h"
 #include "OpgaveSerie.h"
 #include "PrintVerzoek.h"
 
@@ -62,6 +63,12 @@ bool DrukPaginas(const std::vector<TDrukPagina>& paginas, QTextDocument& doc, QP
 // The sheets, 1 to `aantal`, that the print dialog's choice of pages on `printer` asks for (all
 // when it asks for none of them).
 std::vector<int> GekozenBladen(QPrinter& printer, int aantal);
+
+// Prints the tafelkaart's page as one job of one sheet, as a worksheet's page is printed: at its
+// natural size where it fits the printable area, otherwise scaled down as a whole; centred
+// across. Texts in Times New Roman, the marks and rules in black. False when the printer is not
+// valid or the job could not be started.
+bool DrukKaartPagina(const TKaartPagina& pagina, QPrinter& printer);
 
 // The file beside `bestand` that takes the solutions page when the printer writes to a file:
 // "-oplossingen" before the extension, or at the end when there is none.

@@ -79,6 +79,8 @@ private slots:
     void klassenset_data();
     void klassenset();
     void eenSchaal();
+    void kaartPagina_data();
+    void kaartPagina();
     void mislukt();
     void verzoek_data();
     void verzoek();
@@ -430,6 +432,92 @@ void TstAfdrukken::eenSchaal() {
                                 .arg(WoordHoogte(bestand, QStringLiteral("x"), i))
                                 .arg(eerste)));
     }
+}
+
+// The tafelkaart of a session printed on every paper and margins: one portrait sheet, the ink
+// inside the margins and centred across, the title first, the legend's names, the cells' facts,
+// the weak facts with their products and how many more, a product on screen not printed.
+void TstAfdrukken::kaartPagina_data() {
+    QTest::addColumn<int>("papier");
+    QTest::addColumn<double>("marge"); // mm, chosen in the dialog; -1: the program's own
+    const int a4 = QPageSize::A4, letter = QPageSize::Letter;
+    QTest::newRow("A4, own margins") << a4 << -1.0;
+    QTest::newRow("A4, no margins") << a4 << 0.0;
+    QTest::newRow("Letter, own margins") << letter << -1.0;
+    QTest::newRow("Letter, 6.35 mm") << letter << 6.35;
+    QTest::newRow("Letter, 25 mm") << letter << 25.0;
+}
+
+void TstAfdrukken::kaartPagina() {
+    QFETCH(int, papier);
+    QFETCH(double, marge);
+    // A session: every fact of the 7 row met once, three of them wrong; a second set with 150
+    // wrong facts beyond the grid, more than the page lists.
+    TSessieVerslag sessie;
+    std::vector<TGecontroleerdeRij> rijen;
+    for (int v = 1; v <= 10; ++v)
+        rijen.push_back({std::to_string(v), "7", v % 3 == 0 ? TOordeel::Fout : TOordeel::Goed});
+    sessie.Controle(rijen);
+    sessie.NieuweSet();
+    rijen.clear();
+    for (int i = 0; i < 150; ++i)
+        rijen.push_back({std::to_string(20 + i), "13", TOordeel::Fout});
+    sessie.Controle(rijen);
+    const std::vector<TFeitSleutel> opScherm{{7, 6}}; // 6 x 7 stands in a row on screen
+    const auto beeld = sessie.Kaart(TVlotGrens(3000), opScherm);
+    const TKaartPaginaTeksten teksten{
+        {"nog niet gemaakt", "fout", "goed", "vlot"}, "Buiten de kaart: 0 goed, 150 fout",
+        "13 december 2026"};
+    const auto pagina = MaakKaartPagina(beeld, teksten);
+    QVERIFY(pagina.ZwakGetoond > 3 && pagina.ZwakGetoond < beeld.Zwak.size());
+
+    QPrinter printer(QPrinter::HighResolution);
+    ZetStandaardMarges(printer);
+    printer.setPageSize(QPageSize(QPageSize::PageSizeId(papier)));
+    if (marge >= 0) printer.setPageMargins(QMarginsF(marge, marge, marge, marge));
+    QTemporaryDir uit;
+    const QString bestand = uit.filePath(QStringLiteral("Tafelkaart.pdf"));
+    printer.setOutputFileName(bestand);
+    QVERIFY(DrukKaartPagina(pagina, printer));
+
+    // QUORBEL_KAART_PDF=FILE keeps a copy of the page to look at.
+    if (qEnvironmentVariableIsSet("QUORBEL_KAART_PDF"))
+        QFile::copy(bestand, qEnvironmentVariable("QUORBEL_KAART_PDF"));
+    QCOMPARE(PdfBladen(bestand), 1);
+    const QSizeF maat = QPageSize(QPageSize::PageSizeId(papier)).size(QPageSize::Point);
+    const QSizeF gelezen = PdfPapier(bestand);
+    QVERIFY(qAbs(gelezen.width() - maat.width()) < 1 && qAbs(gelezen.height() - maat.height()) < 1);
+    const auto woorden = WoordenOpPapier(bestand, maat, QStringLiteral("Tafelkaart"));
+    QVERIFY(!woorden.isEmpty());
+    QCOMPARE(woorden.first().Tekst, QStringLiteral("Tafelkaart"));
+    QRectF inkt;
+    for (const auto& w : woorden)
+        inkt |= w.Vak;
+    const double mm = 72 / 25.4, m = (marge >= 0 ? marge : 12) * mm;
+    const QRectF vlak = QRectF(QPointF(0, 0), maat).adjusted(m, m, -m, -m);
+    QVERIFY2(vlak.adjusted(-0.5, -0.5, 0.5, 0.5).contains(inkt),
+             qPrintable(QStringLiteral("ink %1,%2 to %3,%4")
+                            .arg(inkt.left())
+                            .arg(inkt.top())
+                            .arg(inkt.right())
+                            .arg(inkt.bottom())));
+    QVERIFY(qAbs((inkt.left() - vlak.left()) - (vlak.right() - inkt.right())) <
+            0.03 * maat.width());
+
+    const QString tekst = RegelsVan(woorden);
+    for (const char* deel : {"Naam:", "Datum: 13 december 2026", "nog niet gemaakt", "fout",
+                             "goed", "vlot", "Buiten de kaart: 0 goed, 150 fout", "Nog oefenen:",
+                             "3 × 7 = 21", "9 × 7 = 63", "20 × 13 = 260", "8 × 7", "56"})
+        QVERIFY2(tekst.contains(QString::fromUtf8(deel)), deel);
+    // The product on screen is printed nowhere: not in its cell, its twin's, or the list.
+    QVERIFY(!tekst.contains(QRegularExpression(QStringLiteral("= 42(?!\\d)"))));
+    const auto lijst = std::find_if(woorden.begin(), woorden.end(),
+                                    [](const TPdfWoord& w) { return w.Tekst == "oefenen:"; });
+    QVERIFY(lijst != woorden.end());
+    for (auto w = woorden.begin(); w != lijst; ++w)
+        QVERIFY2(w->Tekst != QStringLiteral("42"), qPrintable(tekst));
+
+    QVERIFY(tekst.contains(QStringLiteral("en nog %1").arg(beeld.Zwak.size() - pagina.ZwakGetoond)));
 }
 
 // A printer that cannot print reports it; nothing is written.

@@ -1,6 +1,7 @@
 // The tafelkaart in the real main window: its button and keys, opening and closing it, what its
 // cells say after the pupil's checks, OEFEN DEZE, and the competition.
 #include "Klok.h"
+#include "PdfLezen.h"
 #include "SessieVerslag.h"
 #include "Teksten.h"
 #include "Vensterhulp.h"
@@ -9,7 +10,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QMap>
+#include <QPrinter>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 using namespace Hulp;
 
@@ -80,6 +83,8 @@ private slots:
     void kaartVolgtDeControles();
     void wedstrijd();
     void toegankelijk();
+    void afdrukken_data();
+    void afdrukken();
 };
 
 // The button lies in the free strip right of the clock, covering none of the top bar's controls;
@@ -432,6 +437,72 @@ void TstTafelkaart::toegankelijk() {
     QCOMPARE(kinderen.filter(QRegularExpression(" maal ")).size(), 100);
     QCOMPARE(QAccessible::queryAccessibleInterface(Zoek(*w, "Cel7x8"))->role(),
              QAccessible::StaticText);
+}
+
+// AFDRUKKEN, by a click or Alt+R, prints the map through the printer dialog on one sheet and is
+// no round trip: the rows, the score and the map stay, the focus comes back to the button; the
+// products of the facts on screen are not printed.
+void TstTafelkaart::afdrukken_data() {
+    QTest::addColumn<bool>("metToets");
+    QTest::addColumn<bool>("bevestigd");
+    QTest::newRow("click, printed") << false << true;
+    QTest::newRow("Alt+R, printed") << true << true;
+    QTest::newRow("Alt+R, printer dialog cancelled") << true << false;
+}
+
+void TstTafelkaart::afdrukken() {
+    QFETCH(bool, metToets);
+    QFETCH(bool, bevestigd);
+    auto w = Start();
+    Beantwoord(*w, 7);
+    Klik(Zoek(*w, "Kontroleer"));
+    const QStringList oefeningen = Oefeningen(*w);
+    Klik(Zoek(*w, "TafelkaartKnop"));
+    auto* knop = Zoek<QPushButton>(*w, "KaartAfdrukKnop");
+    QCOMPARE(knop->text(), QStringLiteral("AFDRUKKEN"));
+    QVERIFY(knop->isVisible());
+    for (auto* ander : Kaart(*w)->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (ander != knop && ander->isVisible())
+            QVERIFY2(!ander->geometry().intersects(knop->geometry()),
+                     qPrintable(ander->objectName()));
+    QVERIFY(Kaart(*w)->rect().adjusted(3, 3, -3, -3).contains(knop->geometry()));
+
+    QTemporaryDir uit;
+    const QString bestand = uit.filePath(QStringLiteral("Tafelkaart.pdf"));
+    int gevraagd = 0;
+    w->ZetKaartPrinterKeuze([&](QPrinter& p) {
+        ++gevraagd;
+        p.setOutputFileName(bestand);
+        return bevestigd;
+    });
+    if (metToets)
+        DrukSneltoets("KaartAfdrukKnop");
+    else
+        Klik(knop);
+    QCOMPARE(gevraagd, 1);
+    QCOMPARE(QApplication::focusWidget(), knop);
+    QVERIFY(Kaart(*w)->isVisible());
+    QCOMPARE(Oefeningen(*w), oefeningen);
+    QCOMPARE(Tekst(*w, "Label6"), QStringLiteral("7"));
+    QCOMPARE(Tekst(*w, "Reeksteller"), QStringLiteral("1"));
+    QCOMPARE(Tekst(*w, Rij(8, "Kontrol")), QStringLiteral("FOUT"));
+    QCOMPARE(QFileInfo::exists(bestand), bevestigd);
+    if (!bevestigd) return;
+
+    QCOMPARE(PdfBladen(bestand), 1);
+    const QString tekst = PdfTekst(bestand);
+    for (const QString& deel : {QStringLiteral("Tafelkaart"), QStringLiteral("Naam:"),
+                                QStringLiteral("nog niet gemaakt"), QStringLiteral("vlot"),
+                                QStringLiteral("Nog oefenen:")})
+        QVERIFY2(tekst.contains(deel), qPrintable(deel + "\n" + tekst));
+    // The wrong rows are weak facts, listed without the product their row on screen asks for.
+    for (int k = 8; k <= 10; ++k) {
+        const QString feit = QStringLiteral("%1 × %2")
+                                 .arg(qAbs(Tekst(*w, Rij(k, "Term1")).toLongLong()))
+                                 .arg(qAbs(Tekst(*w, Rij(k, "Term2")).toLongLong()));
+        QVERIFY2(tekst.contains(feit), qPrintable(feit + "\n" + tekst));
+        QVERIFY2(!tekst.contains(feit + " ="), qPrintable(feit + "\n" + tekst));
+    }
 }
 
 QTEST_MAIN(TstTafelkaart)
