@@ -119,6 +119,10 @@ void TGebeurtenissen::Druk(QWidget* w) {
         kliks[w]();
 }
 
+void TGebeurtenissen::SysteemDialoogGesloten() {
+    if (venster->isVisible() && venster->isEnabled()) venster->activateWindow();
+}
+
 void TGebeurtenissen::EigenVenster(QWidget* w) {
     eigenVensters.removeIf([](const QPointer<QWidget>& v) { return v.isNull(); });
     eigenVensters.append(w);

@@ -511,6 +511,7 @@ void TForm1::KaartAfdrukKnopClick() {
                         *printer);
     }
     if (Tafelkaart && Tafelkaart->isVisible()) Tafelkaart->KaartAfdrukKnop->setFocus();
+    gebeurtenissen->SysteemDialoogGesloten();
 }
 
 void TForm1::OefenDezeKnopClick() {

@@ -10,9 +10,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QMap>
+#include <QLineEdit>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
 
 using namespace Hulp;
 
@@ -85,6 +88,7 @@ private slots:
     void toegankelijk();
     void afdrukken_data();
     void afdrukken();
+    void afdrukkenVoorstel();
 };
 
 // The button lies in the free strip right of the clock, covering none of the top bar's controls;
@@ -503,6 +507,42 @@ void TstTafelkaart::afdrukken() {
         QVERIFY2(tekst.contains(feit), qPrintable(feit + "\n" + tekst));
         QVERIFY2(!tekst.contains(feit + " ="), qPrintable(feit + "\n" + tekst));
     }
+}
+
+// The system's print dialog proposes Tafelkaart.pdf in the documents folder for printing to a
+// file; cancelled, nothing is printed and the focus is back on AFDRUKKEN.
+void TstTafelkaart::afdrukkenVoorstel() {
+    QTemporaryDir thuis;
+    QVERIFY(QDir(thuis.path()).mkpath(QStringLiteral("Documents")));
+    const QByteArray oud = qgetenv("HOME"), oudeConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", thuis.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", thuis.filePath(QStringLiteral(".config")).toUtf8());
+    auto w = Start();
+    const QStringList oefeningen = Oefeningen(*w);
+    Klik(Zoek(*w, "TafelkaartKnop"));
+    QString voorgesteld;
+    bool gezien = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialoog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (!dialoog) return;
+        gezien = true;
+        if (auto* veld = dialoog->findChild<QLineEdit*>(QStringLiteral("filename")))
+            voorgesteld = veld->text();
+        dialoog->reject();
+    });
+    Klik(Zoek(*w, "KaartAfdrukKnop"));
+    qputenv("HOME", oud);
+    if (oudeConfig.isEmpty())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", oudeConfig);
+    QVERIFY(gezien);
+    QCOMPARE(voorgesteld, QDir(thuis.path()).filePath(QStringLiteral("Documents/Tafelkaart.pdf")));
+    // The main window becomes active again once the dialog has gone: no fresh set.
+    QVERIFY(QTest::qWaitFor([&] { return w->isActiveWindow(); }, 5000));
+    QCOMPARE(QApplication::focusWidget(), Zoek(*w, "KaartAfdrukKnop"));
+    QVERIFY(Kaart(*w)->isVisible());
+    QCOMPARE(Oefeningen(*w), oefeningen);
 }
 
 QTEST_MAIN(TstTafelkaart)
