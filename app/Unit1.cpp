@@ -112,6 +112,8 @@ void TForm1::ZetOefeningen(const std::vector<TOefening>& oefeningen) {
     HerstelBeschrijving(*Kontroleer);
     VolgendeOefening->hide();
     rijen[0].Result->setFocus(Qt::OtherFocusReason);
+    // A new set is worked on in the rows: the map closes, once the focus has left it.
+    if (Tafelkaart) Tafelkaart->hide();
     // The first answer goes once the focus is there: a screen reader working through its events
     // would otherwise meet the emptied field first, take it as focused already, and not announce
     // it when its focus event comes.
@@ -186,7 +188,6 @@ void TForm1::OefResultExit(int k) {
 void TForm1::KontroleerClick() { ControleerAlles(); }
 
 void TForm1::VolgendeOefeningClick() {
-    verslag.Volgende();
     reeksStand.Volgende();
     Reeksteller->setText(Tekst(SchrijfGeheel(reeksStand.ReeksNummer())));
     Reeksteller->adjustSize();
@@ -343,7 +344,8 @@ void TForm1::BeeindigWedstrijd() {
     std::array<std::string, 10> antwoorden;
     for (std::size_t i = 0; i < rijen.size(); ++i)
         antwoorden[i] = Tekst(rijen[i].Result->text());
-    verslag.Einde(OnbereikteRijen(antwoorden));
+    sessie.Einde(static_cast<std::size_t>(std::max(0, OnbereikteRijen(antwoorden))));
+    verslag.Einde();
     const TUitslag uitslag = SluitWedstrijdAf(reeksStand, antwoorden);
     Label48->setText(Tekst(uitslag.Punten));
     Label48->adjustSize();
@@ -389,8 +391,7 @@ void TForm1::ToonTempoEnNogOefenen() {
     QStringList regels, gesproken;
     for (const TFeit& f : lijst.Getoond) {
         regels << maten.elidedText(Tekst(FeitTekst(f)), Qt::ElideRight, NogOefenen->width());
-        gesproken << QStringLiteral("%1 maal %2 is %3")
-                         .arg(Tekst(f.Vermenigvuldiger), Tekst(f.Tafel), Tekst(f.Product));
+        gesproken << FeitUitspraak(Tekst(f.Vermenigvuldiger), Tekst(f.Tafel), Tekst(f.Product));
     }
     if (lijst.Meer > 0) {
         regels << QStringLiteral("en nog %1").arg(lijst.Meer);
@@ -433,7 +434,7 @@ void TForm1::OKKnop1Click() {
 
 // ---- Help and information ---------------------------------------------------------------
 
-void TForm1::InstellingenMouseMove() {
+void TForm1::WisHelp() {
     if (!Help->document()->isEmpty()) Help->clear();
 }
 
@@ -467,24 +468,18 @@ void TForm1::OKKnopClick() { Info->hide(); }
 
 void TForm1::TafelkaartKnopClick() {
     if (!Tafelkaart) MaakTafelkaart();
+    // While open the map is on top and has the keyboard to itself (the adapter keeps it so).
+    Info->hide();
     Tafelkaart->Toon(sessie);
-    if (!Tafelkaart->isVisible()) focusVoorKaart = QApplication::focusWidget();
     Tafelkaart->show();
-    // Read as one text when the focus comes to it, as the results are.
-    Tafelkaart->setFocus(Qt::OtherFocusReason);
+    Tafelkaart->NeemFocus();
 }
 
 void TForm1::TafelkaartSluitenClick() {
     // The focus goes back before the panel hides: hiding it with the focus inside would hand the
     // focus on to an answer field, whose focus-gained reaction hides VOLGENDE OEFENING.
-    QWidget* focus = QApplication::focusWidget();
-    if (focus && (focus == Tafelkaart || Tafelkaart->isAncestorOf(focus))) {
-        if (focusVoorKaart && focusVoorKaart->isVisible() && focusVoorKaart->isEnabled() &&
-            focusVoorKaart->window() == this)
-            focusVoorKaart->setFocus(Qt::OtherFocusReason);
-        else
-            TafelkaartKnop->setFocus(Qt::OtherFocusReason);
-    }
+    if (Tafelkaart->isAncestorOf(QApplication::focusWidget()))
+        TafelkaartKnop->setFocus(Qt::OtherFocusReason);
     Tafelkaart->hide();
 }
 
@@ -516,9 +511,6 @@ void TForm1::KaartAfdrukKnopClick() {
 
 void TForm1::OefenDezeKnopClick() {
     const std::vector<TOefening> oefeningen = sessie.FoutOefeningen(rijen.size());
-    if (oefeningen.empty()) return;
-    // As the return from the print dialog: a fresh set, the series and its score as they are. The
-    // focus is in row 1 before the panel hides, so that hiding it hands the focus nowhere else.
-    ZetOefeningen(oefeningen);
-    Tafelkaart->hide();
+    // As the return from the print dialog: a fresh set, the series and its score as they are.
+    if (!oefeningen.empty()) ZetOefeningen(oefeningen);
 }

@@ -86,7 +86,8 @@ public:
     void OKKnop1Click();
 
     // Help and information.
-    void InstellingenMouseMove();
+    // The mouse over the window's background or a panel, away from any control with a help text.
+    void WisHelp();
     void ToonHelp(const QString& besturing);
     void Image1Click();
     void Image3Click();
@@ -191,7 +192,6 @@ private:
     QWidget* Image2;
     QPushButton* OKKnop;
     TTafelkaart* Tafelkaart = nullptr; // built when first opened
-    QPointer<QWidget> focusVoorKaart;  // where the focus goes back to when it closes
     QTextDocument* RichEdit1;
     QTimer* Timer1;
 };

@@ -507,13 +507,14 @@ def tafelkaart_volgt(programma):
             def kaart_open():
                 merk = len(lezer.gebeurtenissen)
                 lezer.toets(toets["TAFELKAART"])
+                # The grid, named by the map's summary; its cells are its children.
                 kaart = lezer.wacht(lambda: next(
-                    (o for o in lezer.alle() if (o.name or "").startswith("Tafelkaart")
+                    (o for o in lezer.alle() if re.match(r"Tafelkaart[.:] ", o.name or "")
                      and o.getState().contains(lezer.pyatspi.STATE_SHOWING)), None), "the map")
                 lezer.wacht(lambda: kaart.getState().contains(lezer.pyatspi.STATE_FOCUSED),
                             "the focus on the map")
                 verwacht(any(s == "object:state-changed:focused" and d == 1 and
-                             (n or "").startswith("Tafelkaart")
+                             re.match(r"Tafelkaart[.:] ", n or "")
                              for s, _, d, _, n in lezer.gebeurtenissen[merk:]),
                          "no focus event named the map")
                 verwacht(kaart.getRoleName() not in VENSTERROLLEN, "the map is a window")
@@ -552,7 +553,7 @@ def tafelkaart_volgt(programma):
                          "the map's name %r leaves out %d maal %d" % (kaart.name, v, t))
 
             # OEFEN DEZE by its key: the red facts in the rows, the focus in row 1.
-            oefen = lezer.zoek("OEFEN DEZE", kaart)
+            oefen = lezer.zoek("OEFEN DEZE", kaart.parent)
             verwacht(oefen.getState().contains(lezer.pyatspi.STATE_ENABLED), "OEFEN DEZE disabled")
             lezer.toets(lezer.sleutel(oefen))
             lezer.wacht(lambda: not kaart.getState().contains(lezer.pyatspi.STATE_SHOWING),
@@ -574,7 +575,7 @@ def tafelkaart_volgt(programma):
             for feit, gezien in cellen.items():
                 verwacht(gezien == staat(feit), "the cell %d maal %d says %s, not %s"
                          % (feit[0], feit[1], gezien, staat(feit)))
-            verwacht(not lezer.zoek("OEFEN DEZE", kaart).getState().contains(
+            verwacht(not lezer.zoek("OEFEN DEZE", kaart.parent).getState().contains(
                 lezer.pyatspi.STATE_ENABLED), "OEFEN DEZE enabled with nothing red")
             lezer.toets("Escape")
             lezer.wacht(lambda: not kaart.getState().contains(lezer.pyatspi.STATE_SHOWING),
@@ -682,9 +683,13 @@ def orca_volgt(programma):
                 toets("Tab", r"^Oefening 2: ")
             # Each field reached by the keyboard is spoken with its exercise.
             m = toets("shift+Tab", rij)
+            gemist = set()
             for k in range(1, 11):
                 verwacht(int(m.group(1)) == k, "Orca spoke %r in row %d" % (m.group(0), k))
-                product = int(m.group(2)) * int(m.group(3))
+                v, t = abs(int(m.group(2))), abs(int(m.group(3)))
+                product = v * t
+                if k > 6:
+                    gemist.add("%d maal %d is %d" % (v, t, product))
                 for teken in str(product if k <= 6 else product + 1):
                     toets(teken, "^%s ?$" % re.escape(teken))
                 m = toets("Return", rij)
@@ -699,9 +704,37 @@ def orca_volgt(programma):
             m = toets("alt+v", rij + r"(, goed|, fout)?")
             verwacht(m.group(1) == "1" and not m.group(4),
                      "Orca spoke %r for the new set" % m.group(0))
-            # The tafelkaart by its key: Orca reads a fact missed; Esc closes it. Orca 43 reads the
-            # panel's name, the facts missed first; Orca 48 reads the panel's cells one by one.
-            toets("alt+l", r"Tafelkaart\. Fout: \d+ maal \d+ is \d+|\d+ maal \d+ is \d+: fout")
+            # The tafelkaart by its key: Orca says its name and summary, the facts missed first,
+            # and nothing of the cells or the legend; a cell is read when an arrow reaches it.
+            # Orca speaks in the order of the events: all it says of the opening comes before
+            # its echo of the next key.
+            na = len(gesproken())
+            m = toets("alt+l", r"^Tafelkaart\. Fout: ([^.]*)")
+            # Orca may add the role after the name.
+            genoemd = set(re.sub(r" label$", "", m.group(1)).split(", "))
+            verwacht(genoemd == gemist, "the summary %r names %s, missed were %s"
+                     % (m.group(0), sorted(genoemd), sorted(gemist)))
+            # Shift alone does nothing in the program; Orca echoes it.
+            toets("shift", r"(?i)^(left |right )?shift\b")
+            opening = gesproken()[na:]
+            echo = max(i for i, z in enumerate(opening) if re.match(r"(?i)(left |right )?shift\b", z))
+            for z in opening[:echo]:
+                verwacht(not KAARTCEL.match(z) and not re.search(r"\d+ maal \d+ is \d+: ", z)
+                         and z not in ("nog niet gemaakt", "goed", "fout", "eerst fout, nu goed",
+                                       "OEFEN DEZE", "Tafelkaart sluiten")
+                         and not z.startswith("rijen:"),
+                         "opening the map Orca said more than its summary: %r" % opening[:echo])
+            # Arrows are not echoed: what Orca says of one is the cell alone.
+            na = len(gesproken())
+            subprocess.run(["xdotool", "key", "Right"], env=omgeving.env, check=True,
+                           timeout=WACHTTIJD)
+            cel = r"^(\d+) maal (\d+) is (\d+): (nog niet gemaakt|goed|fout|eerst fout, nu goed)\b"
+            rechts = gezegd(cel, na, "Orca to read the first cell")
+            toets("shift", r"(?i)^(left |right )?shift\b")
+            verwacht(sum(1 for z in gesproken()[na:] if re.match(cel, z)) == 1,
+                     "one arrow, one cell: %r" % gesproken()[na:])
+            verwacht(rechts.group(1) == "1" and rechts.group(2) == "1",
+                     "the first arrow read %r" % rechts.group(0))
             toets("Escape", r"TAFELKAART")
         except Fout:
             print("Orca said:", *gesproken()[-20:], sep="\n  ", file=sys.stderr)

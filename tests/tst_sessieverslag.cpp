@@ -390,11 +390,13 @@ void TstSessieVerslag::wedstrijdLeestDezelfdeSets() {
     TSessieVerslag s;
     TWedstrijdVerslag w(s);
     s.Controle(a); // the drill, before the start
+    s.NieuweSet();
     w.Begin();
     s.Controle(b);
-    w.Volgende();
+    s.NieuweSet();
     s.Controle(a);
-    w.Einde(1);
+    s.Einde(1);
+    w.Einde();
     QCOMPARE(w.Gemaakt(), 3);
     QCOMPARE(w.NogOefenen().size(), std::size_t{3});
     QCOMPARE(s.Sets().size(), std::size_t{3});
@@ -412,11 +414,13 @@ void TstSessieVerslag::wedstrijdLeestDezelfdeSets() {
     const std::vector<TGecontroleerdeRij> goed = {{"6", "9", TOordeel::Goed}};
     s.Controle(goed);
     QCOMPARE(s.Staat(9, 6, std::nullopt), TKaartStaat::Goed);
+    s.NieuweSet();
     w.Begin();
     QCOMPARE(s.Staat(9, 6, std::nullopt), TKaartStaat::Goed);
     s.Controle(b);
     QCOMPARE(s.Staat(9, 6, std::nullopt), TKaartStaat::Fout);
-    w.Einde(0);
+    s.Einde(0);
+    w.Einde();
     QCOMPARE(w.Gemaakt(), 2);
     QCOMPARE(s.Sets().size(), std::size_t{5});
 }
