@@ -131,6 +131,10 @@ void TGebeurtenissen::Druk(QWidget* w) {
         kliks[w]();
 }
 
+void TGebeurtenissen::SysteemDialoogGesloten() {
+    if (venster->isVisible() && venster->isEnabled()) venster->activateWindow();
+}
+
 void TGebeurtenissen::OpBovenvlak(QWidget* vlak, QAbstractButton* sluitKnop) {
     bovenvlak = vlak;
     bovenvlakSluit = sluitKnop;

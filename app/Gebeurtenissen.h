@@ -99,6 +99,10 @@ public:
     // moment after the return; it is forgotten once it closes.
     void EigenVenster(QWidget* w);
     qsizetype OpenEigenVensters() const { return eigenVensters.size(); }
+    // A dialog of the system's, run while the main window waits (the print dialog), has closed:
+    // the main window asks for the focus again, since not every window system hands it back. It
+    // is no return from our own window: the activation reaction does not run.
+    void SysteemDialoogGesloten();
 
 protected:
     bool eventFilter(QObject* doel, QEvent* gebeurtenis) override;

@@ -266,6 +266,10 @@ TTafelkaart::TTafelkaart(QWidget* ouder)
                          {rechts, 246, rechtsBreedte, 28}, QStringLiteral("SLUITEN"));
     SluitKnop->setFont(Lettertype(MsSansSerif, 13, Vet));
     ZetTekstKleur(SluitKnop, Kleur::Marine);
+    KaartAfdrukKnop = MaakKnop(this, QStringLiteral("KaartAfdrukKnop"),
+                               {rechts, 280, rechtsBreedte, 26}, QStringLiteral("AFDRUKKEN"));
+    KaartAfdrukKnop->setFont(Lettertype(MsSansSerif, 13, Vet));
+    ZetTekstKleur(KaartAfdrukKnop, Kleur::Marine);
     setCursor(Qt::ArrowCursor);
 }
 
@@ -283,6 +287,23 @@ QString TTafelkaart::StaatTekst(TKaartStaat staat) {
         break;
     }
     return QStringLiteral("nog niet gemaakt");
+}
+
+QString TTafelkaart::BuitenTekst(const TKaartVorm& vorm) {
+    if (vorm.BuitenGoed == 0 && vorm.BuitenFout == 0) return {};
+    return QStringLiteral("Buiten de kaart: %1 goed, %2 fout")
+        .arg(vorm.BuitenGoed)
+        .arg(vorm.BuitenFout);
+}
+
+TKaartPaginaTeksten TTafelkaart::PaginaTeksten(const TKaartVorm& vorm, const QString& datum) {
+    TKaartPaginaTeksten t;
+    for (const auto staat : {TKaartStaat::NietGemaakt, TKaartStaat::Fout, TKaartStaat::Goed,
+                             TKaartStaat::Vlot})
+        t.Staten[static_cast<std::size_t>(staat)] = StaatTekst(staat).toStdString();
+    t.Buiten = BuitenTekst(vorm).toStdString();
+    t.Datum = datum.toStdString();
+    return t;
 }
 
 void TTafelkaart::Schik(const TKaartVorm& vorm) {
@@ -342,10 +363,7 @@ void TTafelkaart::Toon(const TSessieVerslag& sessie) {
             Rooster->Cel(int(t), int(v))->Zet(t, v, sessie.Staat(t, v, standaardVlotGrensMs));
 
     const bool buiten = vorm.BuitenGoed > 0 || vorm.BuitenFout > 0;
-    const QString buitenTekst = buiten ? QStringLiteral("Buiten de kaart: %1 goed, %2 fout")
-                                             .arg(vorm.BuitenGoed)
-                                             .arg(vorm.BuitenFout)
-                                       : QString();
+    const QString buitenTekst = BuitenTekst(vorm);
     if (Buiten->text() != buitenTekst) Buiten->setText(buitenTekst);
     Buiten->setVisible(buiten);
 

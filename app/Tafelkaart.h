@@ -4,6 +4,7 @@
 // and to close. The window builds it when it is first opened.
 
 #include "Opmaak.h"
+#include "KaartPagina.h"
 #include "SessieVerslag.h"
 
 #include <array>
@@ -65,12 +66,16 @@ public:
     // Shows what the session's record says now.
     void Toon(const TSessieVerslag& sessie);
 
-    QPushButton *OefenDezeKnop, *SluitKnop;
+    QPushButton *OefenDezeKnop, *SluitKnop, *KaartAfdrukKnop;
     // Where the focus goes when the map opens: the grid, which says the summary.
     void NeemFocus();
 
     // What a cell and a state are called, as they are spoken.
     static QString StaatTekst(TKaartStaat staat);
+    // The line about the facts beyond the grid; empty when there are none.
+    static QString BuitenTekst(const TKaartVorm& vorm);
+    // The map's words for its page on paper, dated `datum`.
+    static TKaartPaginaTeksten PaginaTeksten(const TKaartVorm& vorm, const QString& datum);
 
 private:
     void Schik(const TKaartVorm& vorm);

@@ -65,6 +65,10 @@ const TTekst helpTeksten[] = {
      "telkens goed was, rood als ze bij de laatste controle fout was, oranje als ze eerst fout en "
      "nu goed is.\rEr wordt niets bewaard: na het sluiten van het programma begint de kaart "
      "opnieuw."},
+    {"KaartAfdrukKnop",
+     "\rDrukt de tafelkaart af op één blad, met een lijn voor de naam en de datum, zodat ze "
+     "bewaard blijft na het sluiten van het programma. De oefeningen op het scherm blijven zoals "
+     "ze zijn."},
     {"OefenDezeKnop",
      "\rEen nieuwe oefening met de oefeningen die op de tafelkaart rood staan, de vaakst gemiste "
      "eerst. De punten en de reeks blijven zoals ze zijn."},
@@ -95,6 +99,7 @@ const TTekst tooltips[] = {
     {"TafelkaartKnop", "Welke tafels kent u al, en welke nog niet?"},
     {"OefenDezeKnop", "Oefen de oefeningen die rood staan."},
     {"TafelkaartSluiten", "Sluit de tafelkaart."},
+    {"KaartAfdrukKnop", "Druk de tafelkaart af."},
 };
 
 // The keyboard shortcuts: Alt and a letter of the control's caption or purpose. Captions show no
@@ -117,6 +122,7 @@ const TTekst sneltoetsen[] = {
     {"Image4", "Alt+B"},                    // Beëindigen
     {"TafelkaartKnop", "Alt+L"},            // tafeLkaart
     {"OefenDezeKnop", "Alt+F"},             // de Fouten oefenen
+    {"KaartAfdrukKnop", "Alt+R"},           // afdRukken (D is the worksheet's)
 };
 
 // Row controls ("Oef7Result", rows 1 to 10) share the text of their column ("Oef*Result"). Read

@@ -9,9 +9,11 @@
 #include "Tafelkaart.h"
 #include "Teksten.h"
 #include "Toegankelijkheid.h"
+#include "Vlotheid.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDate>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -62,7 +64,7 @@ void TForm1::FormActivate() {
     // A worksheet asked for in the print dialog is printed now; nothing happens otherwise.
     if (printer)
         DrukVerzoek(PrintVerzoek, PrinterSetupDialog1, *printer, oefenMaker, LeesInstellingen(),
-                    opgaveBlad, *RichEdit1);
+                    opgaveBladen, *RichEdit1);
 }
 
 void TForm1::Image4Click() {
@@ -479,6 +481,32 @@ void TForm1::TafelkaartSluitenClick() {
     if (Tafelkaart->isAncestorOf(QApplication::focusWidget()))
         TafelkaartKnop->setFocus(Qt::OtherFocusReason);
     Tafelkaart->hide();
+}
+
+void TForm1::KaartAfdrukKnopClick() {
+    // The printer printed to last, as the worksheet's; the rows on screen stay as they are.
+    if (!printer) {
+        printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        ZetStandaardMarges(*printer);
+    }
+    printer->setPageOrientation(QPageLayout::Portrait);
+    if (KaartPrinterKeuze && KaartPrinterKeuze(*printer)) {
+        // Its products are hidden where the map hides them: the facts in the rows, and their
+        // twins.
+        std::vector<TFeitSleutel> opScherm;
+        for (const auto& rij : rijen) {
+            const auto v = AbsoluteTerm(rij.Term1->text().toStdString());
+            const auto t = AbsoluteTerm(rij.Term2->text().toStdString());
+            if (v && t) opScherm.push_back({*t, *v});
+        }
+        const TKaartBeeld beeld = sessie.Kaart(TVlotGrens(standaardVlotGrensMs), opScherm);
+        const QString datum = QLocale(QLocale::Dutch).toString(QDate::currentDate(),
+                                                                QStringLiteral("d MMMM yyyy"));
+        DrukKaartPagina(MaakKaartPagina(beeld, TTafelkaart::PaginaTeksten(beeld.Vorm, datum)),
+                        *printer);
+    }
+    if (Tafelkaart && Tafelkaart->isVisible()) Tafelkaart->KaartAfdrukKnop->setFocus();
+    gebeurtenissen->SysteemDialoogGesloten();
 }
 
 void TForm1::OefenDezeKnopClick() {

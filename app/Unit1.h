@@ -5,7 +5,7 @@
 #include "Afdrukken.h"
 #include "Klok.h"
 #include "OefenMaker.h"
-#include "OpgaveBlad.h"
+#include "OpgaveSerie.h"
 #include "PrintVerzoek.h"
 #include "ReeksStand.h"
 #include "Verslag.h"
@@ -46,6 +46,8 @@ public:
     void ZetKlok(TKlok& k) { klok = &k; }
     // The printer setup step of printing; the system's printer dialog unless another is given.
     void ZetPrinterKeuze(TPrinterKeuze keuze) { PrinterSetupDialog1 = std::move(keuze); }
+    // The same for printing the tafelkaart.
+    void ZetKaartPrinterKeuze(TPrinterKeuze keuze) { KaartPrinterKeuze = std::move(keuze); }
 
     // Window events.
     void FormCreate();
@@ -95,6 +97,7 @@ public:
     void TafelkaartKnopClick();
     void TafelkaartSluitenClick();
     void OefenDezeKnopClick();
+    void KaartAfdrukKnopClick();
 
     // Operations.
     void NieuweOefeningen();
@@ -156,9 +159,9 @@ private:
     TSessieVerslag sessie; // every check of the program's run; the competition's record reads it
     TWedstrijdVerslag verslag{sessie};
     TPrintVerzoek PrintVerzoek;
-    TPrinterKeuze PrinterSetupDialog1;
+    TPrinterKeuze PrinterSetupDialog1, KaartPrinterKeuze;
     std::unique_ptr<QPrinter> printer; // made on the first print request: it asks the print system
-    TOpgaveBlad opgaveBlad;
+    TOpgaveSerie opgaveBladen;
 
     // The controls, by their names.
     QGroupBox* Instellingen;

@@ -66,6 +66,9 @@ TForm1::TForm1(QWidget* ouder) : QWidget(ouder) {
     PrinterSetupDialog1 = [this](QPrinter& p) {
         return SysteemPrinterKeuze(p, this, QString::fromStdString(PrintVerzoek.Titel));
     };
+    KaartPrinterKeuze = [this](QPrinter& p) {
+        return SysteemPrinterKeuze(p, this, QStringLiteral("Tafelkaart"));
+    };
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
 
@@ -401,6 +404,7 @@ void TForm1::KoppelGebeurtenissen() {
     g.OpKlik(TafelkaartKnop, [this] { TafelkaartKnopClick(); });
     // The tafelkaart's own key does nothing before it is built, as any key of a hidden control.
     g.ReserveerSneltoets(Sneltoets(QStringLiteral("OefenDezeKnop")));
+    g.ReserveerSneltoets(Sneltoets(QStringLiteral("KaartAfdrukKnop")));
 
     for (int k = 1; k <= 10; ++k) {
         QLineEdit* veld = rijen[k - 1].Result;
@@ -477,6 +481,9 @@ void TForm1::MaakTafelkaart() {
     g.OpKlik(Tafelkaart->OefenDezeKnop, [this] { OefenDezeKnopClick(); });
     g.OpKlik(Tafelkaart->SluitKnop, [this] { TafelkaartSluitenClick(); });
     g.OpSneltoets(Tafelkaart->OefenDezeKnop, Sneltoets(Tafelkaart->OefenDezeKnop->objectName()));
+    g.OpKlik(Tafelkaart->KaartAfdrukKnop, [this] { KaartAfdrukKnopClick(); });
+    g.OpSneltoets(Tafelkaart->KaartAfdrukKnop,
+                  Sneltoets(Tafelkaart->KaartAfdrukKnop->objectName()));
     // While shown it holds the keyboard and the mouse; SLUITEN is its Enter, Esc and outside click.
     g.OpBovenvlak(Tafelkaart, Tafelkaart->SluitKnop);
     g.OpMuisBeweging(Tafelkaart, [this] { WisHelp(); });

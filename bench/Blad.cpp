@@ -1,6 +1,7 @@
 // The worksheet: both pages composed and printed to PDF files as the program prints them (the
 // print continuation after OK), against printing the same text with a bare QTextDocument.
-// Prints one line "blad OURS_NS BARE_NS" per pair.
+// Prints one line "blad OURS_NS BARE_NS" per pair, and after it "klas NS": a class set of forty
+// sheets drawn and both pages of each composed, without printing.
 #include "Afdrukken.h"
 #include "Opmaak.h"
 
@@ -34,13 +35,33 @@ long long Ons(QPrinter& printer, const QString& bestand) {
         return true;
     };
     TOefenMaker maker;
-    TOpgaveBlad blad;
+    TOpgaveSerie blad;
     QTextDocument doc;
     const auto begin = Klok::now();
     const auto uitkomst = DrukVerzoek(verzoek, keuze, printer, maker, TInstellingen{}, blad, doc);
     const auto duur = Klok::now() - begin;
     if (uitkomst != TDrukUitkomst::duGedrukt) {
         std::fprintf(stderr, "bench_blad: the worksheet was not printed\n");
+        std::exit(1);
+    }
+    return Nanoseconden(duur);
+}
+
+// Forty sheets drawn and their exercise and solutions pages composed, numbers included.
+long long Klas() {
+    TOefenMaker maker;
+    TOpgaveSerie serie;
+    const auto begin = Klok::now();
+    serie.Vul(maker, TInstellingen{}, TOpgaveSerie::MaxBladen);
+    std::size_t lijnen = 0;
+    for (int k = 1; k <= serie.Aantal(); ++k) {
+        for (const auto soort : {TBladSoort::bsOefeningen, TBladSoort::bsOplossingen})
+            lijnen += serie.Pagina(soort, "Oefening", k).size();
+        lijnen += serie.Nummer(k).empty() ? 0 : 1;
+    }
+    const auto duur = Klok::now() - begin;
+    if (lijnen != std::size_t(serie.Aantal()) * (47 + 46 + 1)) {
+        std::fprintf(stderr, "bench_blad: the class set was not composed whole\n");
         std::exit(1);
     }
     return Nanoseconden(duur);
@@ -100,6 +121,7 @@ int main(int argc, char* argv[]) {
             a = Ons(printer, ons);
         }
         std::printf("blad %lld %lld\n", a, b);
+        std::printf("klas %lld\n", Klas());
         std::fflush(stdout);
     }
     return 0;

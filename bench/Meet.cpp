@@ -365,21 +365,25 @@ std::vector<TReactie> MeetReacties(const std::string& programma, int n) {
 
 // ---- The worksheet ------------------------------------------------------------------------
 
-// The worksheet program prints its in-process pairs, one line each: "blad OURS_NS BARE_NS".
+// The worksheet program prints its in-process pairs, one line each: "blad OURS_NS BARE_NS",
+// and after each pair the composition of a class set alone: "klas NS".
 void MeetBlad(const std::string& programma, int paren, std::vector<double>& a,
-              std::vector<double>& b) {
+              std::vector<double>& b, std::vector<double>& klas) {
     TKind kind(programma, {std::to_string(paren)}, false);
     while (auto regel = kind.Regel(600)) {
         std::istringstream in(*regel);
         std::string woord;
         double ons = 0, basis = 0;
-        if (in >> woord >> ons >> basis && woord == "blad") {
+        if (!(in >> woord >> ons)) continue;
+        if (woord == "klas") klas.push_back(ons / 1e6);
+        if (woord == "blad" && in >> basis) {
             a.push_back(ons / 1e6);
             b.push_back(basis / 1e6);
         }
     }
     kind.Einde(10);
-    if (static_cast<int>(a.size()) != paren) Fout(programma + " did not report its pairs");
+    if (static_cast<int>(a.size()) != paren || static_cast<int>(klas.size()) != paren)
+        Fout(programma + " did not report its pairs");
 }
 
 // ---- The table ---------------------------------------------------------------------------
@@ -545,8 +549,8 @@ int main(int argc, char* argv[]) {
     const std::vector<TReactie> reacties = MeetReacties(reactie, o.reacties);
     // The worksheet program exists once the worksheet and its printing are part of the build.
     const bool bladBeschikbaar = access(blad.c_str(), X_OK) == 0;
-    std::vector<double> bladA, bladB;
-    if (bladBeschikbaar) MeetBlad(blad, o.startParen, bladA, bladB);
+    std::vector<double> bladA, bladB, klas;
+    if (bladBeschikbaar) MeetBlad(blad, o.startParen, bladA, bladB, klas);
 
     const std::string belastingNa = Belasting();
 
@@ -591,6 +595,10 @@ int main(int argc, char* argv[]) {
         const double a = Mediaan(bladA), b = Mediaan(bladB), r = PaarVerhouding(bladA, bladB);
         rij("worksheet: compose both pages, print to PDF (ms)", a, b, r, 1, "≤ 1.10, < 100 ms",
             r <= 1.10 && a < 100);
+        const double k = Mediaan(klas);
+        std::printf(
+            "| class set: compose 40 sheets with solutions (ms) | %s | – | – | < 100 ms | %s |\n",
+            Getal(k, 1).c_str(), JaNee(k < 100).c_str());
     } else {
         std::printf(
             "| worksheet: compose both pages, print to PDF (ms) | not available yet | – | – "

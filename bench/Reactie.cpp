@@ -138,7 +138,10 @@ int main(int argc, char* argv[]) {
             if (kaart() && kaart()->isVisible()) venster.TafelkaartSluitenClick();
         },
         [&] { venster.TafelkaartKnopClick(); },
-        [&](int) { return kaart()->isVisible() && QApplication::focusWidget() == kaart(); });
+        // The focus goes into the map (its grid).
+        [&](int) {
+            return kaart()->isVisible() && kaart()->isAncestorOf(QApplication::focusWidget());
+        });
 
     // OEFEN DEZE on the open map, after a check with half the answers wrong: the rows get the
     // red facts, the map closes and the focus goes to row 1.

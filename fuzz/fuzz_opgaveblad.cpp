@@ -9,6 +9,7 @@
 #include "Fuzzhulp.h"
 #include "Getaltekst.h"
 #include "OpgaveBlad.h"
+#include "OpgaveSerie.h"
 
 #include <charconv>
 #include <vector>
@@ -232,5 +233,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t groo
 
     ControleerPagina(blad, TBladSoort::bsOefeningen, titel, context);
     ControleerPagina(blad, TBladSoort::bsOplossingen, titel, context);
+
+    // The sheets of a class set that a choice of pages picks: ascending, each once, within the
+    // set, and never none.
+    const int aantal = 1 + invoer.Neem<std::uint8_t>() % TOpgaveSerie::MaxBladen;
+    const auto bereik = invoer.Tekst(60);
+    const auto paginaSet = invoer.Tekst(6);
+    const auto gekozen = GekozenBladen(aantal, bereik, paginaSet);
+    const auto keuze = "range \"" + bereik + "\", set \"" + paginaSet + "\", " +
+                       SchrijfGeheel(aantal) + " sheets";
+    Eis(!gekozen.empty(), "a choice of pages never leaves the job empty", keuze);
+    for (std::size_t i = 0; i < gekozen.size(); ++i) {
+        Eis(gekozen[i] >= 1 && gekozen[i] <= aantal, "a chosen sheet is one of the set", keuze,
+            SchrijfGeheel(gekozen[i]));
+        Eis(i == 0 || gekozen[i - 1] < gekozen[i], "the chosen sheets ascend, each once", keuze,
+            SchrijfGeheel(gekozen[i]));
+    }
     return 0;
 }

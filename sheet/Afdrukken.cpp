@@ -18,20 +18,18 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
 constexpr qreal SchermDpi = 96;
 // Marks the paragraph that wraps at the width of the others rather than widen the page.
 constexpr int Ombreekbaar = QTextFormat::UserProperty;
+// The sheet's number that paragraph prints right-aligned on its first line.
+constexpr int Nummer = QTextFormat::UserProperty + 1;
 // The options the print server gets; the print dialog puts a range of pages or odd and even
 // pages there (the key Qt's print support uses for them).
 constexpr auto CupsOpties = QPrintEngine::PrintEnginePropertyKey(0xfe00);
-
-bool DrukPagina(const std::vector<std::string>& lijnen, QTextDocument& doc, QPrinter& printer) {
-    VulPrintDocument(doc, lijnen, TOpgaveBlad::TitelLijn);
-    return DrukDocument(doc, printer);
-}
 
 bool AlleenWit(const QString& tekst) {
     return std::all_of(tekst.begin(), tekst.end(), [](QChar c) { return c.isSpace(); });
@@ -101,6 +99,115 @@ void ZonderPaginaKeuze(QPrinter& printer) {
     if (blijft.size() != opties.size()) engine->setProperty(CupsOpties, blijft);
 }
 
+// The value of one of the print server's options on the printer, empty when not set.
+QString CupsOptie(QPrinter& printer, QLatin1String naam) {
+    QPrintEngine* engine = printer.printEngine();
+    if (!engine) return {};
+    const QStringList opties = engine->property(CupsOpties).toStringList();
+    for (qsizetype i = 0; i + 1 < opties.size(); i += 2)
+        if (opties[i] == naam) return opties[i + 1];
+    return {};
+}
+
+// The sheet's number right-aligned on the first line of the paragraph that carries it, at the
+// right edge of the page's widest line.
+void TekenNummer(QPainter& p, const QTextDocument& doc, qreal rechts) {
+    for (QTextBlock blok = doc.begin(); blok.isValid(); blok = blok.next()) {
+        const QString nummer = blok.blockFormat().stringProperty(Nummer);
+        const QTextLayout* layout = blok.layout();
+        if (nummer.isEmpty() || !layout || layout->lineCount() == 0) continue;
+        const QTextLine eerste = layout->lineAt(0);
+        const QFont letter = doc.defaultFont();
+        p.setFont(letter);
+        p.setPen(Qt::black);
+        p.drawText(QPointF(rechts - QFontMetricsF(letter).horizontalAdvance(nummer),
+                           layout->position().y() + eerste.y() + eerste.ascent()),
+                   nummer);
+    }
+}
+
+// Prints `aantal` pages as one job, `vul` putting page i into the document: measured first, so
+// that every page gets the scale the largest needs, each then centred across on its own sheet.
+bool DrukReeks(int aantal, const std::function<void(int)>& vul, QTextDocument& doc,
+               QPrinter& printer) {
+    if (!printer.isValid() || aantal < 1) return false;
+    printer.setDocName(QString());
+    ZonderPaginaKeuze(printer);
+
+    // Laid out in screen pixels, then scaled to the printer's resolution and, where a page
+    // does not fit, further down.
+    const qreal dpiX = printer.logicalDpiX() / SchermDpi;
+    const qreal dpiY = printer.logicalDpiY() / SchermDpi;
+    if (dpiX <= 0 || dpiY <= 0) return false;
+    std::vector<QSizeF> inhoud;
+    QSizeF grootste;
+    for (int i = 0; i < aantal; ++i) {
+        vul(i);
+        LegUit(doc);
+        inhoud.push_back(Inhoud(doc));
+        grootste = grootste.expandedTo(inhoud.back());
+    }
+    const TMaat vlak{qreal(printer.width()), qreal(printer.height())};
+    const auto schikking = SchikPagina({grootste.width() * dpiX, grootste.height() * dpiY}, vlak);
+    if (!schikking) return false;
+
+    QPainter p;
+    if (!p.begin(&printer)) return false;
+    for (int i = 0; i < aantal; ++i) {
+        if (i > 0) {
+            if (!printer.newPage()) {
+                p.end();
+                return false;
+            }
+            vul(i);
+            LegUit(doc);
+        } else if (aantal > 1) {
+            vul(0);
+            LegUit(doc);
+        }
+        const QSizeF maat = inhoud[std::size_t(i)];
+        const qreal links =
+            std::max(0.0, (vlak.Breedte - maat.width() * dpiX * schikking->Schaal) / 2);
+        p.save();
+        p.translate(links, schikking->Boven);
+        p.scale(dpiX * schikking->Schaal, dpiY * schikking->Schaal);
+        const QRectF zicht(QPointF(0, 0), maat);
+        p.setClipRect(zicht);
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.clip = zicht;
+        context.palette.setColor(QPalette::Text, Qt::black);
+        doc.documentLayout()->draw(&p, context);
+        TekenNummer(p, doc, maat.width());
+        p.restore();
+    }
+    return p.end();
+}
+
+// A state's mark, in lines only: it reads the same in black and white.
+void TekenMerk(QPainter& p, const TPaginaMerk& m) {
+    const qreal x = m.X, y = m.Y, h = m.Grootte / 2;
+    switch (m.Staat) {
+    case TKaartStaat::NietGemaakt:
+        p.drawLine(QLineF(x - h, y, x + h, y));
+        break;
+    case TKaartStaat::Fout:
+        p.drawLine(QLineF(x - h, y - h, x + h, y + h));
+        p.drawLine(QLineF(x - h, y + h, x + h, y - h));
+        break;
+    case TKaartStaat::Goed: {
+        const QPointF vinkje[] = {{x - h, y}, {x - h / 4, y + h}, {x + h, y - h}};
+        p.drawPolyline(vinkje, 3);
+        break;
+    }
+    case TKaartStaat::Vlot: {
+        p.drawLine(QLineF(x, y + h, x, y - h));
+        const QPointF punt[] = {{x - h * 0.7, y - h * 0.3}, {x, y - h}, {x + h * 0.7, y - h * 0.3}};
+        p.drawPolyline(punt, 3);
+        break;
+    }
+    }
+}
+
 } // namespace
 
 bool SysteemPrinterKeuze(QPrinter& printer, QWidget* ouder, const QString& titel) {
@@ -126,7 +233,8 @@ QString VoorgesteldBestand(const QString& titel, const QString& vorig) {
     return QDir(map).filePath(naam + QStringLiteral(".pdf"));
 }
 
-void VulPrintDocument(QTextDocument& doc, const std::vector<std::string>& lijnen, int ombreekbaar) {
+void VulPrintDocument(QTextDocument& doc, const std::vector<std::string>& lijnen, int ombreekbaar,
+                      const std::string& nummer) {
     doc.clear();
     // The lines carry their own indent; the full width is needed for both columns.
     doc.setDocumentMargin(0);
@@ -152,6 +260,15 @@ void VulPrintDocument(QTextDocument& doc, const std::vector<std::string>& lijnen
             vorm.setLeftMargin(breedte);
             vorm.setTextIndent(-breedte);
             vorm.setProperty(Ombreekbaar, true);
+            if (!nummer.empty()) {
+                // Room for the number and a gap as wide as the indent, on every line of the
+                // title: the title wraps short of it, and the page grows no wider.
+                const QString tekstNummer = QString::fromStdString(nummer);
+                vorm.setRightMargin(QFontMetricsF(letter).horizontalAdvance(tekstNummer) +
+                                    std::max(breedte, QFontMetricsF(letter).horizontalAdvance(
+                                                          QStringLiteral("    "))));
+                vorm.setProperty(Nummer, tekstNummer);
+            }
             cursor.setBlockFormat(vorm);
         }
         cursor.insertText(tekst);
@@ -172,31 +289,62 @@ void ZetStandaardMarges(QPrinter& printer) {
 }
 
 bool DrukDocument(QTextDocument& doc, QPrinter& printer) {
+    return DrukReeks(1, [](int) {}, doc, printer);
+}
+
+bool DrukPaginas(const std::vector<TDrukPagina>& paginas, QTextDocument& doc, QPrinter& printer) {
+    return DrukReeks(
+        int(paginas.size()),
+        [&](int i) {
+            const auto& pagina = paginas[std::size_t(i)];
+            VulPrintDocument(doc, pagina.Lijnen, TOpgaveBlad::TitelLijn, pagina.Nummer);
+        },
+        doc, printer);
+}
+
+std::vector<int> GekozenBladen(QPrinter& printer, int aantal) {
+    // The print dialog hands a range to the print server as its options; a printer that
+    // writes a file reads no such options, and Qt's own range is kept on the printer.
+    QString bereik = CupsOptie(printer, QLatin1String("page-ranges"));
+    if (bereik.isEmpty() && printer.printRange() == QPrinter::PageRange)
+        bereik = printer.pageRanges().toString();
+    return GekozenBladen(aantal, bereik.toStdString(),
+                         CupsOptie(printer, QLatin1String("page-set")).toStdString());
+}
+
+bool DrukKaartPagina(const TKaartPagina& pagina, QPrinter& printer) {
     if (!printer.isValid()) return false;
     printer.setDocName(QString());
     ZonderPaginaKeuze(printer);
-
-    // Laid out in screen pixels, then scaled to the printer's resolution and, where the page
-    // does not fit, further down.
-    const qreal dpiX = printer.logicalDpiX() / SchermDpi;
-    const qreal dpiY = printer.logicalDpiY() / SchermDpi;
-    if (dpiX <= 0 || dpiY <= 0) return false;
-    LegUit(doc);
-    const QSizeF inhoud = Inhoud(doc);
-    const auto schikking = SchikPagina({inhoud.width() * dpiX, inhoud.height() * dpiY},
+    // The page is described in points.
+    const qreal fx = printer.logicalDpiX() / 72.0, fy = printer.logicalDpiY() / 72.0;
+    if (fx <= 0 || fy <= 0) return false;
+    const auto schikking = SchikPagina({TKaartPagina::Breedte * fx, pagina.Hoogte * fy},
                                        {qreal(printer.width()), qreal(printer.height())});
     if (!schikking) return false;
-
     QPainter p;
     if (!p.begin(&printer)) return false;
     p.translate(schikking->Links, schikking->Boven);
-    p.scale(dpiX * schikking->Schaal, dpiY * schikking->Schaal);
-    const QRectF zicht(QPointF(0, 0), inhoud);
-    p.setClipRect(zicht);
-    QAbstractTextDocumentLayout::PaintContext context;
-    context.clip = zicht;
-    context.palette.setColor(QPalette::Text, Qt::black);
-    doc.documentLayout()->draw(&p, context);
+    p.scale(fx * schikking->Schaal, fy * schikking->Schaal);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::black, 0.5));
+    for (const auto& l : pagina.Lijnen)
+        p.drawLine(QLineF(l.X1, l.Y1, l.X2, l.Y2));
+    p.setPen(QPen(Qt::black, 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    for (const auto& m : pagina.Merken)
+        TekenMerk(p, m);
+    for (const auto& t : pagina.Teksten) {
+        QFont letter(QStringLiteral("Times New Roman"));
+        letter.setPixelSize(t.Grootte);
+        letter.setBold(t.Vet);
+        p.setFont(letter);
+        const QString tekst = QString::fromStdString(t.Tekst);
+        const qreal breedte = QFontMetricsF(letter).horizontalAdvance(tekst);
+        const qreal x = t.Uitlijning == TUitlijning::Links    ? t.X
+                        : t.Uitlijning == TUitlijning::Midden ? t.X - breedte / 2
+                                                              : t.X - breedte;
+        p.drawText(QPointF(x, t.Y), tekst);
+    }
     return p.end();
 }
 
@@ -211,7 +359,7 @@ QString OplossingenBestand(const QString& bestand) {
 
 TDrukUitkomst DrukVerzoek(TPrintVerzoek& verzoek, const TPrinterKeuze& printerKeuze,
                           QPrinter& printer, TOefenMaker& maker, const TInstellingen& s,
-                          TOpgaveBlad& blad, QTextDocument& doc) {
+                          TOpgaveSerie& serie, QTextDocument& doc) {
     if (!verzoek.Klaar || verzoek.Geannuleerd) return TDrukUitkomst::duNietsGevraagd;
     // Cleared before the printer dialog: the main window becomes active again when that
     // dialog closes, and must not ask a second time.
@@ -220,14 +368,23 @@ TDrukUitkomst DrukVerzoek(TPrintVerzoek& verzoek, const TPrinterKeuze& printerKe
     if (!verzoek.Klaar) return TDrukUitkomst::duGeannuleerd;
     verzoek.Klaar = false;
 
-    blad.Vul(maker, s);
-    bool goed = DrukPagina(blad.Pagina(TBladSoort::bsOefeningen, verzoek.Titel), doc, printer);
+    const int aantal =
+        std::clamp(verzoek.AantalBladen, TOpgaveSerie::MinBladen, TOpgaveSerie::MaxBladen);
+    // Read before the first job: printing takes the choice of pages off the printer.
+    const std::vector<int> gekozen = GekozenBladen(printer, aantal);
+    serie.Vul(maker, s, aantal);
+    const auto paginas = [&](TBladSoort soort) {
+        std::vector<TDrukPagina> uit;
+        for (const int k : gekozen)
+            uit.push_back({serie.Pagina(soort, verzoek.Titel, k), serie.Nummer(k)});
+        return uit;
+    };
+    bool goed = DrukPaginas(paginas(TBladSoort::bsOefeningen), doc, printer);
     if (verzoek.Oplossingen) {
         // Into the same file the solutions would overwrite the exercises.
         const QString bestand = printer.outputFileName();
         if (!bestand.isEmpty()) printer.setOutputFileName(OplossingenBestand(bestand));
-        goed =
-            DrukPagina(blad.Pagina(TBladSoort::bsOplossingen, verzoek.Titel), doc, printer) && goed;
+        goed = DrukPaginas(paginas(TBladSoort::bsOplossingen), doc, printer) && goed;
         if (!bestand.isEmpty()) printer.setOutputFileName(bestand);
     }
     return goed ? TDrukUitkomst::duGedrukt : TDrukUitkomst::duMislukt;

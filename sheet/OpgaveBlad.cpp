@@ -56,15 +56,15 @@ std::string OpgaveLijn(const TOpgaveRegel& links, const TOpgaveRegel& rechts, TB
 
 void TOpgaveBlad::Vul(TOefenMaker& maker, const TInstellingen& s) {
     maker.Zaai();
-    Trek(maker, s);
+    TrekVerder(maker, s);
 }
 
 void TOpgaveBlad::Vul(TOefenMaker& maker, const TInstellingen& s, std::uint64_t zaad) {
     maker.Zaai(zaad);
-    Trek(maker, s);
+    TrekVerder(maker, s);
 }
 
-void TOpgaveBlad::Trek(TOefenMaker& maker, const TInstellingen& s) {
+void TOpgaveBlad::TrekVerder(TOefenMaker& maker, const TInstellingen& s) {
     std::int32_t bladTeller = -1;
     for (auto& regel : regels) {
         if (s.Klassiek) {

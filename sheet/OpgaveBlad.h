@@ -35,6 +35,9 @@ public:
     void Vul(TOefenMaker& maker, const TInstellingen& s);
     // The same with a fixed seed, so that a sheet can be drawn again exactly.
     void Vul(TOefenMaker& maker, const TInstellingen& s, std::uint64_t zaad);
+    // Draws the forty records on from the maker's random source as it stands, without seeding:
+    // the sheets of a class set follow one another in one stream.
+    void TrekVerder(TOefenMaker& maker, const TInstellingen& s);
 
     std::vector<std::string> Pagina(TBladSoort soort, std::string_view titel) const;
     // The line of a page that holds the title.
@@ -44,7 +47,5 @@ public:
     const TOpgaveRegel& Regel(int nr) const { return regels.at(static_cast<std::size_t>(nr - 1)); }
 
 private:
-    void Trek(TOefenMaker& maker, const TInstellingen& s);
-
     std::array<TOpgaveRegel, AantalRegels> regels;
 };

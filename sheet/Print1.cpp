@@ -1,6 +1,7 @@
 #include "Print1.h"
 
 #include "Opmaak.h"
+#include "OpgaveSerie.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -8,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -83,6 +85,30 @@ TPrintDialoog1::TPrintDialoog1(TPrintVerzoek& verzoek, QWidget* hoofdvenster)
     CancelKnop->setObjectName(QStringLiteral("CancelKnop"));
     CancelKnop->setGeometry(373, 200, 81, 25);
 
+    // A class set: in the room right of the solutions box, its caption's Alt+A reaching it.
+    AantalBladenLabel = new QLabel(QStringLiteral("&Aantal bladen:"), Panel1);
+    AantalBladenLabel->setObjectName(QStringLiteral("AantalBladenLabel"));
+    AantalBladenLabel->setGeometry(341, 144, 140, 17);
+    AantalBladenLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    AantalBladenLabel->setFont(Lettertype(QStringLiteral("MS Sans Serif"), 16, true));
+    ZetKleur(AantalBladenLabel, QPalette::WindowText, Qt::black);
+
+    AantalBladen = new QSpinBox(Panel1);
+    AantalBladen->setObjectName(QStringLiteral("AantalBladen"));
+    AantalBladen->setGeometry(489, 140, 80, 25);
+    AantalBladen->setRange(TOpgaveSerie::MinBladen, TOpgaveSerie::MaxBladen);
+    AantalBladen->setValue(1);
+    AantalBladen->setFont(Lettertype(QStringLiteral("MS Sans Serif"), 16, true));
+    ZetKleur(AantalBladen, QPalette::Text, Qt::black);
+    AantalBladen->setToolTip(QStringLiteral(
+        "Hoeveel verschillende bladen er in één keer geprint worden, elk met eigen oefeningen."));
+    AantalBladen->setAccessibleDescription(
+        QStringLiteral("Van 1 tot 40 verschillende bladen, elk met eigen oefeningen en, als "
+                       "gevraagd, een eigen blad met oplossingen. Sneltoets: Alt+A."));
+    AantalBladenLabel->setBuddy(AantalBladen);
+    setTabOrder(CheckBox1, AantalBladen);
+    setTabOrder(AantalBladen, OKKnop);
+
     for (auto* knop : {OKKnop, CancelKnop})
         knop->setFocusPolicy(Qt::StrongFocus);
     Edit1->setFocus();
@@ -132,6 +158,7 @@ void TPrintDialoog1::OKKnopClick() {
         verzoek->Geannuleerd = false;
         verzoek->Klaar = true;
         verzoek->Oplossingen = CheckBox1->isChecked();
+        verzoek->AantalBladen = AantalBladen->value();
     }
     Sluit(QDialog::Accepted);
 }

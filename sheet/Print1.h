@@ -14,6 +14,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QSpinBox;
 
 class TPrintDialoog1 : public QDialog {
     Q_OBJECT
@@ -44,4 +45,6 @@ private:
     QCheckBox* CheckBox1;
     QPushButton* OKKnop;
     QPushButton* CancelKnop;
+    QLabel* AantalBladenLabel;
+    QSpinBox* AantalBladen;
 };

@@ -9,4 +9,5 @@ struct TPrintVerzoek {
     bool Klaar = false; // closed with a button since its last activation; then: printer chosen
     bool Geannuleerd = false; // closed with Cancel
     bool Oplossingen = false; // print the solutions page as well
+    int AantalBladen = 1;     // different sheets in one go, each with its own solutions page
 };

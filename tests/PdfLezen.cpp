@@ -8,9 +8,13 @@
 
 namespace {
 
-QString PdfToText(const QString& soort, const QString& pad) {
+QString PdfToText(const QString& soort, const QString& pad, int blad = 0) {
+    QStringList argumenten{soort};
+    if (blad > 0)
+        argumenten << QStringLiteral("-f") << QString::number(blad) << QStringLiteral("-l")
+                   << QString::number(blad);
     QProcess p;
-    p.start(QStringLiteral("pdftotext"), {soort, pad, QStringLiteral("-")});
+    p.start(QStringLiteral("pdftotext"), argumenten << pad << QStringLiteral("-"));
     if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
         return {};
     return QString::fromUtf8(p.readAllStandardOutput());
@@ -20,11 +24,11 @@ QString PdfToText(const QString& soort, const QString& pad) {
 
 QString PdfTekst(const QString& pad) { return PdfToText(QStringLiteral("-raw"), pad); }
 
-QList<TPdfWoord> PdfWoorden(const QString& pad) {
+QList<TPdfWoord> PdfWoorden(const QString& pad, int blad) {
     static const QRegularExpression vak(
         QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" "
                        "yMax=\"([0-9.]+)\">([^<]*)</word>"));
-    QString tekst = PdfToText(QStringLiteral("-bbox"), pad);
+    QString tekst = PdfToText(QStringLiteral("-bbox"), pad, blad);
     tekst = tekst.left(tekst.indexOf(QStringLiteral("</page>")));
     QList<TPdfWoord> woorden;
     for (auto m = vak.globalMatch(tekst); m.hasNext();) {
@@ -41,8 +45,8 @@ QList<TPdfWoord> PdfWoorden(const QString& pad) {
     return woorden;
 }
 
-double WoordHoogte(const QString& pad, const QString& woord) {
-    for (const auto& w : PdfWoorden(pad))
+double WoordHoogte(const QString& pad, const QString& woord, int blad) {
+    for (const auto& w : PdfWoorden(pad, blad))
         if (w.Tekst == woord) return w.Vak.height();
     return -1;
 }
@@ -174,8 +178,9 @@ QList<TPdfWoord> OpVolgorde(QList<TPdfWoord> woorden) {
 
 } // namespace
 
-QList<TPdfWoord> WoordenOpPapier(const QString& pad, QSizeF papier, const QString& eerste) {
-    auto woorden = OpVolgorde(PdfWoorden(pad));
+QList<TPdfWoord> WoordenOpPapier(const QString& pad, QSizeF papier, const QString& eerste,
+                                 int blad) {
+    auto woorden = OpVolgorde(PdfWoorden(pad, blad));
     const QSizeF gelezen = PdfPapier(pad);
     if (woorden.isEmpty() || qAbs(gelezen.width() - papier.height()) > 1 ||
         qAbs(gelezen.height() - papier.width()) > 1 || papier.width() == papier.height())
@@ -206,9 +211,9 @@ QString RegelsVan(const QList<TPdfWoord>& woorden) {
 }
 
 QString ControleerSchikking(const QString& pad, QSizeF papier, QMarginsF marges,
-                            const QString& titel) {
-    if (const int bladen = PdfBladen(pad); bladen != 1)
-        return QStringLiteral("%1 pages instead of 1").arg(bladen);
+                            const QString& titel, int blad, int bladen) {
+    if (const int gelezen = PdfBladen(pad); gelezen != bladen)
+        return QStringLiteral("%1 pages instead of %2").arg(gelezen).arg(bladen);
     const QSizeF gelezen = PdfPapier(pad);
     const auto gelijk = [](QSizeF a, QSizeF b) {
         return qAbs(a.width() - b.width()) <= 1 && qAbs(a.height() - b.height()) <= 1;
@@ -218,7 +223,7 @@ QString ControleerSchikking(const QString& pad, QSizeF papier, QMarginsF marges,
 
     const QStringList titelWoorden = titel.split(u' ', Qt::SkipEmptyParts);
     if (titelWoorden.isEmpty()) return QStringLiteral("no title");
-    const auto woorden = WoordenOpPapier(pad, papier, titelWoorden.first());
+    const auto woorden = WoordenOpPapier(pad, papier, titelWoorden.first(), blad);
     if (woorden.size() < 2) return QStringLiteral("no text");
     QRectF inkt;
     for (const auto& w : woorden)
@@ -239,7 +244,7 @@ QString ControleerSchikking(const QString& pad, QSizeF papier, QMarginsF marges,
         return vak + QStringLiteral(" not centred");
 
     // A line of 12 pt type is about 13.3 pt high; a smaller sheet is fine, a larger one is not.
-    const double hoogte = WoordHoogte(pad, QStringLiteral("x"));
+    const double hoogte = WoordHoogte(pad, QStringLiteral("x"), blad);
     if (hoogte <= 0 || hoogte > 14.2) return QStringLiteral("type %1 pt high").arg(hoogte);
 
     if (woorden.first().Tekst != titelWoorden.first()) return QStringLiteral("title not first");
@@ -248,5 +253,73 @@ QString ControleerSchikking(const QString& pad, QSizeF papier, QMarginsF marges,
             qAbs(woorden[i].Vak.left() - woorden[0].Vak.left()) > 0.5)
             return QStringLiteral("title line starting with \"%1\" not under the first")
                 .arg(woorden[i].Tekst);
+    return {};
+}
+
+QString ZonderNummer(const QString& tekst, const QString& nummer) {
+    const auto einde = tekst.indexOf(u'\n');
+    const QString eerste = tekst.left(einde);
+    if (einde < 0 || !eerste.endsWith(u' ' + nummer)) return {};
+    return eerste.left(eerste.size() - nummer.size() - 1) + tekst.mid(einde);
+}
+
+QString ControleerKlassenset(const QString& oefenPdf, const QString& oplossingenPdf,
+                             QSizeF papier, QMarginsF marges, const QString& titel,
+                             const QList<int>& bladen, int aantal,
+                             QList<QList<TGelezenOefening>>* oefeningen) {
+    const QString eerste = titel.section(u' ', 0, 0, QString::SectionSkipEmpty);
+    const int n = int(bladen.size());
+    QStringList oefenTeksten;
+    for (const QString& pdf : {oefenPdf, oplossingenPdf}) {
+        const bool oplossingen = pdf == oplossingenPdf;
+        if (const int gelezen = PdfBladen(pdf); gelezen != n)
+            return QStringLiteral("%1: %2 pages instead of %3").arg(pdf).arg(gelezen).arg(n);
+        double hoogte = -1;
+        for (int i = 1; i <= n; ++i) {
+            const QString waar = QStringLiteral("%1, page %2: ").arg(pdf).arg(i);
+            if (const auto fout = ControleerSchikking(pdf, papier, marges, titel, i, n);
+                !fout.isEmpty())
+                return waar + fout;
+            const auto woorden = WoordenOpPapier(pdf, papier, eerste, i);
+            QString tekst = RegelsVan(woorden);
+            if (aantal > 1) {
+                const QString nummer =
+                    QStringLiteral("Blad %1 van %2").arg(bladen[i - 1]).arg(aantal);
+                tekst = ZonderNummer(tekst, nummer);
+                if (tekst.isEmpty())
+                    return waar + nummer + QStringLiteral(" not ending the first line\n") +
+                           RegelsVan(woorden);
+                // The number ends where the page's widest line ends.
+                QRectF inkt;
+                const TPdfWoord* laatste = nullptr;
+                for (const auto& w : woorden) {
+                    inkt |= w.Vak;
+                    if (qAbs(w.Vak.top() - woorden.first().Vak.top()) <= 2) laatste = &w;
+                }
+                if (qAbs(laatste->Vak.right() - inkt.right()) > 1)
+                    return waar + QStringLiteral("the number ends at %1, the block at %2")
+                                      .arg(laatste->Vak.right())
+                                      .arg(inkt.right());
+            } else if (tekst.contains(QStringLiteral("Blad 1 van"))) {
+                return waar + QStringLiteral("a single sheet numbered");
+            }
+            // One scale for every page of a job.
+            const double h = WoordHoogte(pdf, QStringLiteral("x"), i);
+            if (hoogte < 0) hoogte = h;
+            if (qAbs(h - hoogte) > 0.02)
+                return waar + QStringLiteral("type %1 pt high, on page 1 %2").arg(h).arg(hoogte);
+            const auto fout =
+                oplossingen
+                    ? ControleerOplossingen(tekst, titel, GelezenOefeningen(oefenTeksten[i - 1]))
+                    : ControleerOefenblad(tekst, titel);
+            if (!fout.isEmpty()) return waar + fout + u'\n' + tekst;
+            if (!oplossingen) oefenTeksten << tekst;
+        }
+    }
+    if (oefeningen) {
+        oefeningen->clear();
+        for (const auto& tekst : oefenTeksten)
+            *oefeningen << GelezenOefeningen(tekst);
+    }
     return {};
 }

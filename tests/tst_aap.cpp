@@ -113,6 +113,12 @@ public:
             p.setOutputFileName(map.filePath(QStringLiteral("werkblad.pdf")));
             return Getal(2) == 0;
         });
+        // The same for the tafelkaart's AFDRUKKEN, which changes nothing on screen.
+        w.ZetKaartPrinterKeuze([this](QPrinter& p) {
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(map.filePath(QStringLiteral("tafelkaart.pdf")));
+            return Getal(2) == 0;
+        });
     }
 
     // One random event; returns its description for the replay list.

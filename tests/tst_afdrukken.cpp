@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QPageRanges>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -75,6 +76,11 @@ private slots:
     void papier_data();
     void papier();
     void paginaBereik();
+    void klassenset_data();
+    void klassenset();
+    void eenSchaal();
+    void kaartPagina_data();
+    void kaartPagina();
     void mislukt();
     void verzoek_data();
     void verzoek();
@@ -261,7 +267,7 @@ void TstAfdrukken::papier() {
     TInstellingen s;
     s.MaxTafel = "-99999";
     s.TekenModus = TTekenModus::tmPositiefNegatief;
-    TOpgaveBlad blad;
+    TOpgaveSerie blad;
     QTextDocument doc;
     QCOMPARE(DrukVerzoek(verzoek, keuze, printer, maker, s, blad, doc), TDrukUitkomst::duGedrukt);
 
@@ -281,8 +287,8 @@ void TstAfdrukken::papier() {
         const auto gelezenRegels = GelezenOefeningen(tekst);
         for (int nr = 1; nr <= 40; ++nr) {
             QCOMPARE(gelezenRegels[nr - 1].Vermenigvuldiger.toStdString(),
-                     blad.Regel(nr).Vermenigvuldiger);
-            QCOMPARE(gelezenRegels[nr - 1].Tafel.toStdString(), blad.Regel(nr).Tafel);
+                     blad.Blad(1).Regel(nr).Vermenigvuldiger);
+            QCOMPARE(gelezenRegels[nr - 1].Tafel.toStdString(), blad.Blad(1).Regel(nr).Tafel);
         }
         // 12 pt where the sheet fits at its natural size.
         if (natuurlijk) {
@@ -309,6 +315,209 @@ void TstAfdrukken::paginaBereik() {
     const auto tekst = PdfTekst(bestand);
     QVERIFY2(ControleerOefenblad(tekst, "Bereik").isEmpty(),
              qPrintable(ControleerOefenblad(tekst, "Bereik") + "\n" + tekst));
+}
+
+// A class set printed to PDF files: as many pages in each file as sheets asked for (or picked by
+// a range of pages), sheet k saying "Blad k van N" at the right end of the title's first line
+// without widening the block, its solutions page solving it, each page one clean sheet, and
+// every page of a file at one scale.
+void TstAfdrukken::klassenset_data() {
+    QTest::addColumn<int>("aantal");
+    QTest::addColumn<bool>("klassiek");
+    QTest::addColumn<int>("papier");
+    QTest::addColumn<double>("marge");     // mm, chosen in the dialog; -1: the program's own
+    QTest::addColumn<QString>("bereik");   // the range of pages the dialog leaves on the printer
+    QTest::addColumn<QList<int>>("bladen"); // the sheets printed
+    QTest::addColumn<QString>("titel");
+    const int a4 = QPageSize::A4, letter = QPageSize::Letter;
+    const QString kort = QStringLiteral("Klas 4B");
+    const QString lang = QStringLiteral("Herhaling: de tafels van één tot en met tien, door "
+                                        "elkaar, met negatieve getallen, voor het vierde leerjaar");
+    QTest::newRow("three sheets, A4, own margins")
+        << 3 << false << a4 << -1.0 << "" << QList<int>{1, 2, 3} << kort;
+    QTest::newRow("five sheets, Letter, no margins")
+        << 5 << false << letter << 0.0 << "" << QList<int>{1, 2, 3, 4, 5} << kort;
+    QTest::newRow("classic order, three alike sheets, A4, 15 mm")
+        << 3 << true << a4 << 15.0 << "" << QList<int>{1, 2, 3} << kort;
+    QTest::newRow("long title, two sheets, Letter, 6.35 mm")
+        << 2 << false << letter << 6.35 << "" << QList<int>{1, 2} << lang;
+    QTest::newRow("pages 2 to 3 of four") << 4 << false << a4 << -1.0 << "2-3"
+                                          << QList<int>{2, 3} << kort;
+    QTest::newRow("pages 1 and 4 of twelve") << 12 << false << a4 << 6.35 << "1,4"
+                                             << QList<int>{1, 4} << kort;
+    QTest::newRow("a range beyond the sheets: all")
+        << 2 << false << a4 << -1.0 << "5-6" << QList<int>{1, 2} << kort;
+}
+
+void TstAfdrukken::klassenset() {
+    QFETCH(int, aantal);
+    QFETCH(bool, klassiek);
+    QFETCH(int, papier);
+    QFETCH(double, marge);
+    QFETCH(QString, bereik);
+    QFETCH(QList<int>, bladen);
+    QFETCH(QString, titel);
+    QTemporaryDir uit;
+    const QString bestand = uit.filePath(QStringLiteral("klas.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    ZetStandaardMarges(printer);
+    const TPrinterKeuze keuze = [&](QPrinter& p) {
+        p.setOutputFileName(bestand);
+        p.setPageSize(QPageSize(QPageSize::PageSizeId(papier)));
+        if (marge >= 0) p.setPageMargins(QMarginsF(marge, marge, marge, marge));
+        if (!bereik.isEmpty()) {
+            p.setPrintRange(QPrinter::PageRange);
+            p.setPageRanges(QPageRanges::fromString(bereik));
+        }
+        return true;
+    };
+    TPrintVerzoek verzoek{titel.toStdString(), true, false, true, aantal};
+    TOefenMaker maker;
+    TInstellingen s;
+    s.MaxTafel = "-99999";
+    s.TekenModus = TTekenModus::tmPositiefNegatief;
+    s.Klassiek = klassiek;
+    TOpgaveSerie serie;
+    QTextDocument doc;
+    QCOMPARE(DrukVerzoek(verzoek, keuze, printer, maker, s, serie, doc), TDrukUitkomst::duGedrukt);
+    QCOMPARE(serie.Aantal(), aantal);
+
+    const QSizeF maat = QPageSize(QPageSize::PageSizeId(papier)).size(QPageSize::Point);
+    const double m = marge >= 0 ? marge : 12;
+    QList<QList<TGelezenOefening>> gelezen;
+    const auto fout = ControleerKlassenset(bestand, OplossingenBestand(bestand), maat,
+                                           QMarginsF(m, m, m, m), titel, bladen, aantal, &gelezen);
+    QVERIFY2(fout.isEmpty(), qPrintable(fout));
+    for (int i = 0; i < bladen.size(); ++i) {
+        const auto& blad = serie.Blad(bladen[i]);
+        for (int nr = 1; nr <= TOpgaveBlad::AantalRegels; ++nr) {
+            QCOMPARE(gelezen[i][nr - 1].Vermenigvuldiger.toStdString(),
+                     blad.Regel(nr).Vermenigvuldiger);
+            QCOMPARE(gelezen[i][nr - 1].Tafel.toStdString(), blad.Regel(nr).Tafel);
+        }
+        // Classic sheets are alike; drawn ones differ.
+        if (i > 0) QCOMPARE(gelezen[i] == gelezen[0], klassiek);
+    }
+}
+
+// Pages of one job that differ in size are printed at the scale the largest needs, each centred
+// on its own sheet: the type is as large on every page.
+void TstAfdrukken::eenSchaal() {
+    TOefenMaker maker;
+    TOpgaveBlad blad;
+    blad.Vul(maker, Klassiek7());
+    auto breed = blad.Pagina(TBladSoort::bsOefeningen, "Breed");
+    breed.push_back("    " + std::string(150, 'w'));
+    const std::vector<TDrukPagina> paginas{
+        {blad.Pagina(TBladSoort::bsOefeningen, "Smal"), "Blad 1 van 3"},
+        {breed, "Blad 2 van 3"},
+        {blad.Pagina(TBladSoort::bsOefeningen, "Smal"), "Blad 3 van 3"}};
+    QPrinter printer(QPrinter::HighResolution);
+    ZetStandaardMarges(printer);
+    const QString bestand = map.filePath(QStringLiteral("schaal.pdf"));
+    printer.setOutputFileName(bestand);
+    QTextDocument doc;
+    QVERIFY(DrukPaginas(paginas, doc, printer));
+    QCOMPARE(PdfBladen(bestand), 3);
+    const QSizeF a4 = QPageSize(QPageSize::A4).size(QPageSize::Point);
+    const double eerste = WoordHoogte(bestand, QStringLiteral("x"), 1);
+    for (int i = 1; i <= 3; ++i) {
+        const QString titel = i == 2 ? QStringLiteral("Breed") : QStringLiteral("Smal");
+        const auto fout =
+            ControleerSchikking(bestand, a4, QMarginsF(12, 12, 12, 12), titel, i, 3);
+        QVERIFY2(fout.isEmpty(), qPrintable(fout));
+        QVERIFY2(qAbs(WoordHoogte(bestand, QStringLiteral("x"), i) - eerste) < 0.02,
+                 qPrintable(QStringLiteral("page %1: type %2 pt, page 1 %3")
+                                .arg(i)
+                                .arg(WoordHoogte(bestand, QStringLiteral("x"), i))
+                                .arg(eerste)));
+    }
+}
+
+// The tafelkaart of a session printed on every paper and margins: one portrait sheet, the ink
+// inside the margins and centred across, the title first, the legend's names, the cells' facts,
+// the weak facts with their products and how many more, a product on screen not printed.
+void TstAfdrukken::kaartPagina_data() {
+    QTest::addColumn<int>("papier");
+    QTest::addColumn<double>("marge"); // mm, chosen in the dialog; -1: the program's own
+    const int a4 = QPageSize::A4, letter = QPageSize::Letter;
+    QTest::newRow("A4, own margins") << a4 << -1.0;
+    QTest::newRow("A4, no margins") << a4 << 0.0;
+    QTest::newRow("Letter, own margins") << letter << -1.0;
+    QTest::newRow("Letter, 6.35 mm") << letter << 6.35;
+    QTest::newRow("Letter, 25 mm") << letter << 25.0;
+}
+
+void TstAfdrukken::kaartPagina() {
+    QFETCH(int, papier);
+    QFETCH(double, marge);
+    // A session: every fact of the 7 row met once, three of them wrong; a second set with 150
+    // wrong facts beyond the grid, more than the page lists.
+    TSessieVerslag sessie;
+    std::vector<TGecontroleerdeRij> rijen;
+    for (int v = 1; v <= 10; ++v)
+        rijen.push_back({std::to_string(v), "7", v % 3 == 0 ? TOordeel::Fout : TOordeel::Goed});
+    sessie.Controle(rijen);
+    sessie.NieuweSet();
+    rijen.clear();
+    for (int i = 0; i < 150; ++i)
+        rijen.push_back({std::to_string(20 + i), "13", TOordeel::Fout});
+    sessie.Controle(rijen);
+    const std::vector<TFeitSleutel> opScherm{{7, 6}}; // 6 x 7 stands in a row on screen
+    const auto beeld = sessie.Kaart(TVlotGrens(3000), opScherm);
+    const TKaartPaginaTeksten teksten{
+        {"nog niet gemaakt", "fout", "goed", "vlot"}, "Buiten de kaart: 0 goed, 150 fout",
+        "13 december 2026"};
+    const auto pagina = MaakKaartPagina(beeld, teksten);
+    QVERIFY(pagina.ZwakGetoond > 3 && pagina.ZwakGetoond < beeld.Zwak.size());
+
+    QPrinter printer(QPrinter::HighResolution);
+    ZetStandaardMarges(printer);
+    printer.setPageSize(QPageSize(QPageSize::PageSizeId(papier)));
+    if (marge >= 0) printer.setPageMargins(QMarginsF(marge, marge, marge, marge));
+    QTemporaryDir uit;
+    const QString bestand = uit.filePath(QStringLiteral("Tafelkaart.pdf"));
+    printer.setOutputFileName(bestand);
+    QVERIFY(DrukKaartPagina(pagina, printer));
+
+    // QUORBEL_KAART_PDF=FILE keeps a copy of the page to look at.
+    if (qEnvironmentVariableIsSet("QUORBEL_KAART_PDF"))
+        QFile::copy(bestand, qEnvironmentVariable("QUORBEL_KAART_PDF"));
+    QCOMPARE(PdfBladen(bestand), 1);
+    const QSizeF maat = QPageSize(QPageSize::PageSizeId(papier)).size(QPageSize::Point);
+    const QSizeF gelezen = PdfPapier(bestand);
+    QVERIFY(qAbs(gelezen.width() - maat.width()) < 1 && qAbs(gelezen.height() - maat.height()) < 1);
+    const auto woorden = WoordenOpPapier(bestand, maat, QStringLiteral("Tafelkaart"));
+    QVERIFY(!woorden.isEmpty());
+    QCOMPARE(woorden.first().Tekst, QStringLiteral("Tafelkaart"));
+    QRectF inkt;
+    for (const auto& w : woorden)
+        inkt |= w.Vak;
+    const double mm = 72 / 25.4, m = (marge >= 0 ? marge : 12) * mm;
+    const QRectF vlak = QRectF(QPointF(0, 0), maat).adjusted(m, m, -m, -m);
+    QVERIFY2(vlak.adjusted(-0.5, -0.5, 0.5, 0.5).contains(inkt),
+             qPrintable(QStringLiteral("ink %1,%2 to %3,%4")
+                            .arg(inkt.left())
+                            .arg(inkt.top())
+                            .arg(inkt.right())
+                            .arg(inkt.bottom())));
+    QVERIFY(qAbs((inkt.left() - vlak.left()) - (vlak.right() - inkt.right())) <
+            0.03 * maat.width());
+
+    const QString tekst = RegelsVan(woorden);
+    for (const char* deel : {"Naam:", "Datum: 13 december 2026", "nog niet gemaakt", "fout",
+                             "goed", "vlot", "Buiten de kaart: 0 goed, 150 fout", "Nog oefenen:",
+                             "3 × 7 = 21", "9 × 7 = 63", "20 × 13 = 260", "8 × 7", "56"})
+        QVERIFY2(tekst.contains(QString::fromUtf8(deel)), deel);
+    // The product on screen is printed nowhere: not in its cell, its twin's, or the list.
+    QVERIFY(!tekst.contains(QRegularExpression(QStringLiteral("= 42(?!\\d)"))));
+    const auto lijst = std::find_if(woorden.begin(), woorden.end(),
+                                    [](const TPdfWoord& w) { return w.Tekst == "oefenen:"; });
+    QVERIFY(lijst != woorden.end());
+    for (auto w = woorden.begin(); w != lijst; ++w)
+        QVERIFY2(w->Tekst != QStringLiteral("42"), qPrintable(tekst));
+
+    QVERIFY(tekst.contains(QStringLiteral("en nog %1").arg(beeld.Zwak.size() - pagina.ZwakGetoond)));
 }
 
 // A printer that cannot print reports it; nothing is written.
@@ -365,7 +574,7 @@ void TstAfdrukken::verzoek() {
     s.MaxTafel = "12";
     s.Onderliggend = true;
     s.TekenModus = TTekenModus::tmPositiefNegatief;
-    TOpgaveBlad blad;
+    TOpgaveSerie blad;
     QTextDocument doc;
 
     QCOMPARE(int(DrukVerzoek(verzoek, keuze.Keuze(), printer, maker, s, blad, doc)), uitkomst);
@@ -375,7 +584,7 @@ void TstAfdrukken::verzoek() {
     QCOMPARE(QDir(uit.path()).entryList(QDir::Files).size(), bestanden);
     QCOMPARE(maker.KlassiekTeller(), 41);
     if (bestanden == 0) {
-        QVERIFY(blad.Regel(1).Vermenigvuldiger.empty()); // no sheet drawn
+        QVERIFY(blad.Blad(1).Regel(1).Vermenigvuldiger.empty()); // no sheet drawn
         return;
     }
     // The printer still writes where the user chose.
@@ -385,8 +594,9 @@ void TstAfdrukken::verzoek() {
              qPrintable(ControleerOefenblad(tekst, "Oefening 12") + "\n" + tekst));
     const auto gelezen = GelezenOefeningen(tekst);
     for (int nr = 1; nr <= 40; ++nr) {
-        QCOMPARE(gelezen[nr - 1].Vermenigvuldiger.toStdString(), blad.Regel(nr).Vermenigvuldiger);
-        QCOMPARE(gelezen[nr - 1].Tafel.toStdString(), blad.Regel(nr).Tafel);
+        QCOMPARE(gelezen[nr - 1].Vermenigvuldiger.toStdString(),
+                 blad.Blad(1).Regel(nr).Vermenigvuldiger);
+        QCOMPARE(gelezen[nr - 1].Tafel.toStdString(), blad.Blad(1).Regel(nr).Tafel);
     }
     const QString oplossingenBestand = uit.filePath(QStringLiteral("werkblad-oplossingen.pdf"));
     QCOMPARE(QFileInfo::exists(oplossingenBestand), oplossingen);
@@ -408,11 +618,11 @@ void TstAfdrukken::verzoekEenKeer() {
     TOefenMaker maker;
     TInstellingen s;
     s.MaxVermenigvuldiger = "1000000";
-    TOpgaveBlad blad;
+    TOpgaveSerie blad;
     QTextDocument doc;
     QCOMPARE(DrukVerzoek(verzoek, keuze.Keuze(), printer, maker, s, blad, doc),
              TDrukUitkomst::duGedrukt);
-    const auto eerste = blad.Pagina(TBladSoort::bsOplossingen, "x");
+    const auto eerste = blad.Pagina(TBladSoort::bsOplossingen, "x", 1);
     QVERIFY(QFile::remove(keuze.bestand));
     for (int i = 0; i < 3; ++i)
         QCOMPARE(DrukVerzoek(verzoek, keuze.Keuze(), printer, maker, s, blad, doc),
@@ -423,7 +633,7 @@ void TstAfdrukken::verzoekEenKeer() {
     verzoek.Klaar = true;
     QCOMPARE(DrukVerzoek(verzoek, keuze.Keuze(), printer, maker, s, blad, doc),
              TDrukUitkomst::duGedrukt);
-    QVERIFY(blad.Pagina(TBladSoort::bsOplossingen, "x") != eerste);
+    QVERIFY(blad.Pagina(TBladSoort::bsOplossingen, "x", 1) != eerste);
 }
 
 // A chosen printer that cannot print: reported, and the request is done with.
@@ -432,7 +642,7 @@ void TstAfdrukken::verzoekMislukt() {
     TPrintVerzoek verzoek{"x", true, false, true};
     QPrinter printer;
     TOefenMaker maker;
-    TOpgaveBlad blad;
+    TOpgaveSerie blad;
     QTextDocument doc;
     QCOMPARE(DrukVerzoek(verzoek, keuze.Keuze(), printer, maker, TInstellingen{}, blad, doc),
              TDrukUitkomst::duMislukt);

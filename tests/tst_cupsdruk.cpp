@@ -5,6 +5,7 @@
 #include "Opmaak.h"
 #include "PdfLezen.h"
 #include "Print1.h"
+#include "SessieVerslag.h"
 #include "Vensterhulp.h"
 
 #include <QApplication>
@@ -31,6 +32,10 @@ private slots:
     void afdrukken();
     void papier_data();
     void papier();
+    void klassenset_data();
+    void klassenset();
+    void tafelkaart_data();
+    void tafelkaart();
     void standaardPrinterBlijft();
 
 private:
@@ -182,7 +187,7 @@ void TstCupsDruk::papier() {
     TInstellingen s;
     s.MaxTafel = "-99999";
     s.TekenModus = TTekenModus::tmPositiefNegatief;
-    TOpgaveBlad blad;
+    TOpgaveSerie blad;
     QTextDocument doc;
     const auto voor = server.Taken();
     QCOMPARE(DrukVerzoek(verzoek, keuze, printer, maker, s, blad, doc), TDrukUitkomst::duGedrukt);
@@ -208,6 +213,154 @@ void TstCupsDruk::papier() {
         QVERIFY2(fout.isEmpty(), qPrintable(fout + "\n" + tekst));
         if (taak == nieuw[0]) oefenTekst = tekst;
     }
+}
+
+// A class set through either queue: each job N pages (or the sheets a range of pages asked of
+// the server picks, in both jobs), numbered, the solutions in the same order, every page clean.
+void TstCupsDruk::klassenset_data() {
+    QTest::addColumn<QString>("wachtrij");
+    QTest::addColumn<int>("papier");
+    QTest::addColumn<double>("marge"); // mm, chosen in the dialog; -1: the program's own
+    QTest::addColumn<int>("aantal");
+    QTest::addColumn<QStringList>("opties"); // the choice of pages the dialog hands the server
+    QTest::addColumn<QList<int>>("bladen");  // the sheets printed
+    QTest::addColumn<QMarginsF>("minimum");  // mm
+    const QString pdf = TCupsServer::Wachtrij(), inkt = TCupsServer::InktWachtrij();
+    const int a4 = QPageSize::A4, letter = QPageSize::Letter;
+    const QMarginsF eigen(12, 12, 12, 12), inktVlak(6.35, 12.7, 6.35, 12.7),
+        rondom15(15, 15, 15, 15);
+    QTest::newRow("PDF, A4, three sheets")
+        << pdf << a4 << -1.0 << 3 << QStringList() << QList<int>{1, 2, 3} << eigen;
+    QTest::newRow("inkjet, A4, its printable area, pages 2 to 3 of four")
+        << inkt << a4 << 0.0 << 4
+        << QStringList{QStringLiteral("page-ranges"), QStringLiteral("2-3")} << QList<int>{2, 3}
+        << inktVlak;
+    QTest::newRow("inkjet, Letter, 15 mm, odd pages of five")
+        << inkt << letter << 15.0 << 5
+        << QStringList{QStringLiteral("page-set"), QStringLiteral("odd")} << QList<int>{1, 3, 5}
+        << rondom15;
+}
+
+void TstCupsDruk::klassenset() {
+    QFETCH(QString, wachtrij);
+    QFETCH(int, papier);
+    QFETCH(double, marge);
+    QFETCH(int, aantal);
+    QFETCH(QStringList, opties);
+    QFETCH(QList<int>, bladen);
+    QFETCH(QMarginsF, minimum);
+
+    QPrinter printer(QPrinter::HighResolution);
+    ZetStandaardMarges(printer);
+    const TPrinterKeuze keuze = [&](QPrinter& p) {
+        p.setPrinterName(wachtrij);
+        p.setPageSize(QPageSize(QPageSize::PageSizeId(papier)));
+        if (marge >= 0) p.setPageMargins(QMarginsF(marge, marge, marge, marge));
+        if (!opties.isEmpty())
+            p.printEngine()->setProperty(QPrintEngine::PrintEnginePropertyKey(0xfe00), opties);
+        return p.isValid() && p.outputFormat() == QPrinter::NativeFormat;
+    };
+    const QString titel = QStringLiteral("Klas 4B");
+    TPrintVerzoek verzoek{titel.toStdString(), true, false, true, aantal};
+    TOefenMaker maker;
+    TInstellingen s;
+    s.MaxTafel = "-99999";
+    s.TekenModus = TTekenModus::tmPositiefNegatief;
+    TOpgaveSerie serie;
+    QTextDocument doc;
+    const auto voor = server.Taken();
+    QCOMPARE(DrukVerzoek(verzoek, keuze, printer, maker, s, serie, doc), TDrukUitkomst::duGedrukt);
+    QList<int> nieuw = server.Taken();
+    for (const int t : voor)
+        nieuw.removeAll(t);
+    QCOMPARE(nieuw.size(), 2);
+    QVERIFY2(server.WachtTotVoltooid(nieuw, 60000), qPrintable(server.Log()));
+    const QString oefenPdf = server.PdfVanTaak(nieuw[0]);
+    const QString oplossingenPdf = server.PdfVanTaak(nieuw[1]);
+    QVERIFY2(!oefenPdf.isEmpty() && !oplossingenPdf.isEmpty(), qPrintable(server.Log()));
+
+    const QSizeF maat = QPageSize(QPageSize::PageSizeId(papier)).size(QPageSize::Point);
+    QList<QList<TGelezenOefening>> gelezen;
+    const auto fout = ControleerKlassenset(oefenPdf, oplossingenPdf, maat, minimum, titel, bladen,
+                                           aantal, &gelezen);
+    QVERIFY2(fout.isEmpty(), qPrintable(fout));
+    for (int i = 0; i < bladen.size(); ++i)
+        for (int nr = 1; nr <= TOpgaveBlad::AantalRegels; ++nr) {
+            QCOMPARE(gelezen[i][nr - 1].Vermenigvuldiger.toStdString(),
+                     serie.Blad(bladen[i]).Regel(nr).Vermenigvuldiger);
+            QCOMPARE(gelezen[i][nr - 1].Tafel.toStdString(), serie.Blad(bladen[i]).Regel(nr).Tafel);
+        }
+}
+
+// The tafelkaart's page through either queue, on A4 and Letter and any margins: one sheet, never
+// outside what the printer can print, with its title and legend.
+void TstCupsDruk::tafelkaart_data() {
+    QTest::addColumn<QString>("wachtrij");
+    QTest::addColumn<int>("papier");
+    QTest::addColumn<double>("marge");      // mm, chosen in the dialog; -1: the program's own
+    QTest::addColumn<QMarginsF>("minimum"); // mm
+    const QString pdf = TCupsServer::Wachtrij(), inkt = TCupsServer::InktWachtrij();
+    const int a4 = QPageSize::A4, letter = QPageSize::Letter;
+    QTest::newRow("PDF, A4, own margins") << pdf << a4 << -1.0 << QMarginsF(12, 12, 12, 12);
+    QTest::newRow("PDF, Letter, no margins") << pdf << letter << 0.0 << QMarginsF();
+    QTest::newRow("inkjet, A4, its printable area")
+        << inkt << a4 << 0.0 << QMarginsF(6.35, 12.7, 6.35, 12.7);
+    QTest::newRow("inkjet, Letter, 15 mm") << inkt << letter << 15.0 << QMarginsF(15, 15, 15, 15);
+}
+
+void TstCupsDruk::tafelkaart() {
+    QFETCH(QString, wachtrij);
+    QFETCH(int, papier);
+    QFETCH(double, marge);
+    QFETCH(QMarginsF, minimum);
+    TSessieVerslag sessie;
+    std::vector<TGecontroleerdeRij> rijen;
+    for (int v = 1; v <= 10; ++v)
+        rijen.push_back({std::to_string(v), "8", v % 4 == 0 ? TOordeel::Fout : TOordeel::Goed});
+    sessie.Controle(rijen);
+    const auto beeld = sessie.Kaart(TVlotGrens(3000), {});
+    const auto pagina = MaakKaartPagina(
+        beeld, {{"nog niet gemaakt", "fout", "goed", "vlot"}, "", "13 december 2026"});
+
+    QPrinter printer(QPrinter::HighResolution);
+    ZetStandaardMarges(printer);
+    printer.setPrinterName(wachtrij);
+    printer.setPageSize(QPageSize(QPageSize::PageSizeId(papier)));
+    if (marge >= 0) printer.setPageMargins(QMarginsF(marge, marge, marge, marge));
+    QVERIFY(printer.isValid() && printer.outputFormat() == QPrinter::NativeFormat);
+    const auto voor = server.Taken();
+    QVERIFY(DrukKaartPagina(pagina, printer));
+    QList<int> nieuw = server.Taken();
+    for (const int t : voor)
+        nieuw.removeAll(t);
+    QCOMPARE(nieuw.size(), 1);
+    QVERIFY2(server.WachtTotVoltooid(nieuw, 30000), qPrintable(server.Log()));
+    const QString pdf = server.PdfVanTaak(nieuw[0]);
+    QVERIFY2(!pdf.isEmpty(), qPrintable(server.Log()));
+
+    QCOMPARE(PdfBladen(pdf), 1);
+    const QSizeF maat = QPageSize(QPageSize::PageSizeId(papier)).size(QPageSize::Point);
+    const auto woorden = WoordenOpPapier(pdf, maat, QStringLiteral("Tafelkaart"));
+    QVERIFY(!woorden.isEmpty());
+    QCOMPARE(woorden.first().Tekst, QStringLiteral("Tafelkaart"));
+    QRectF inkt;
+    for (const auto& w : woorden)
+        inkt |= w.Vak;
+    const double mm = 72 / 25.4;
+    const QRectF vlak = QRectF(QPointF(0, 0), maat)
+                            .adjusted(minimum.left() * mm, minimum.top() * mm,
+                                      -minimum.right() * mm, -minimum.bottom() * mm);
+    QVERIFY2(vlak.adjusted(-0.5, -0.5, 0.5, 0.5).contains(inkt),
+             qPrintable(QStringLiteral("ink %1,%2 to %3,%4")
+                            .arg(inkt.left())
+                            .arg(inkt.top())
+                            .arg(inkt.right())
+                            .arg(inkt.bottom())));
+    const QString tekst = RegelsVan(woorden);
+    for (const char* deel : {"nog niet gemaakt", "fout", "goed", "vlot",
+                             "Nog oefenen:", "4 × 8 = 32", "Datum: 13 december 2026"})
+        QVERIFY2(tekst.contains(QString::fromUtf8(deel)),
+                 qPrintable(deel + QStringLiteral("\n") + tekst));
 }
 
 // The system's print dialog opens on the server's default printer, the file proposed for

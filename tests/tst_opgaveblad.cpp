@@ -1,6 +1,7 @@
 // The worksheet's text: whole pages of a classic sheet, the line layout with its padding, the
 // products, and drawing a sheet without disturbing the on-screen generator.
 #include "OpgaveBlad.h"
+#include "OpgaveSerie.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -125,6 +126,11 @@ private slots:
     void klassiekeTellerBlijftStaan();
     void trektUitDeGedeeldeBron();
     void zaaitOpnieuw();
+    void serie_data();
+    void serie();
+    void serieZaaitEenKeer();
+    void gekozenBladen_data();
+    void gekozenBladen();
 };
 
 void TstOpgaveBlad::klassiekePagina_data() {
@@ -366,6 +372,135 @@ void TstOpgaveBlad::zaaitOpnieuw() {
     }
     QVERIFY(gelijkAanStroom < 5);
     QVERIFY(gelijk < 5);
+}
+
+// A class set: N sheets, each its own stretch of one stream under one seed (or N alike sheets in
+// classic order), each numbered, each solutions page solving its own sheet; one sheet is the
+// single sheet of old, unnumbered.
+void TstOpgaveBlad::serie_data() {
+    QTest::addColumn<int>("gevraagd");
+    QTest::addColumn<int>("aantal");
+    QTest::addColumn<bool>("klassiek");
+    QTest::newRow("one sheet") << 1 << 1 << false;
+    QTest::newRow("three sheets") << 3 << 3 << false;
+    QTest::newRow("forty sheets") << 40 << 40 << false;
+    QTest::newRow("classic order, four sheets") << 4 << 4 << true;
+    QTest::newRow("none asked: one") << 0 << 1 << false;
+    QTest::newRow("more than forty: forty") << 41 << 40 << false;
+}
+
+void TstOpgaveBlad::serie() {
+    QFETCH(int, gevraagd);
+    QFETCH(int, aantal);
+    QFETCH(bool, klassiek);
+    TInstellingen s;
+    s.MaxTafel = "12";
+    s.MaxVermenigvuldiger = "1000";
+    s.Onderliggend = true;
+    s.TekenModus = TTekenModus::tmPositiefNegatief;
+    s.Klassiek = klassiek;
+    const std::uint64_t zaad = 4242;
+    TOefenMaker maker, referentie;
+    maker.ZetKlassiekTeller(6);
+    TOpgaveSerie serie;
+    serie.Vul(maker, s, gevraagd, zaad);
+    QCOMPARE(serie.Aantal(), aantal);
+    QCOMPARE(maker.KlassiekTeller(), 6);
+
+    // The first sheet is the single sheet drawn with that seed, its pages unchanged.
+    TOpgaveBlad enkel;
+    enkel.Vul(referentie, s, zaad);
+    for (const auto soort : {TBladSoort::bsOefeningen, TBladSoort::bsOplossingen})
+        QCOMPARE(serie.Pagina(soort, "Klas 4", 1), enkel.Pagina(soort, "Klas 4"));
+
+    referentie.Zaai(zaad);
+    for (int k = 1; k <= aantal; ++k) {
+        const auto& blad = serie.Blad(k);
+        for (int nr = 1; nr <= TOpgaveBlad::AantalRegels; ++nr) {
+            // Classic order: every sheet 0 to 39 x the table; otherwise the stream drawn on.
+            const auto o = klassiek ? TOefening{std::to_string(nr - 1), s.MaxTafel}
+                                    : referentie.MaakOefening(s);
+            QCOMPARE(blad.Regel(nr).Vermenigvuldiger, o.Vermenigvuldiger);
+            QCOMPARE(blad.Regel(nr).Tafel, o.Tafel);
+        }
+        QCOMPARE(QString::fromStdString(serie.Nummer(k)),
+                 aantal == 1 ? QString() : QStringLiteral("Blad %1 van %2").arg(k).arg(aantal));
+        // The solutions page k holds sheet k's exercises line for line, with their products.
+        const auto oefeningen = serie.Pagina(TBladSoort::bsOefeningen, "Klas 4", k);
+        const auto oplossingen = serie.Pagina(TBladSoort::bsOplossingen, "Klas 4", k);
+        for (int i = 0; i < 20; ++i) {
+            const auto lijn = std::size_t(6 + 2 * i);
+            QCOMPARE(oplossingen[lijn],
+                     OpgaveLijn(blad.Regel(i + 1), blad.Regel(i + 21), TBladSoort::bsOplossingen));
+            QCOMPARE(oefeningen[lijn],
+                     OpgaveLijn(blad.Regel(i + 1), blad.Regel(i + 21), TBladSoort::bsOefeningen));
+        }
+        if (k == 1) continue;
+        // Classic sheets are alike; drawn sheets differ from the one before.
+        const bool gelijk = oplossingen ==
+                            serie.Pagina(TBladSoort::bsOplossingen, "Klas 4", k - 1);
+        QCOMPARE(gelijk, klassiek);
+    }
+}
+
+// The set is seeded once: drawn again from the clock, a whole set differs from the last, and
+// its sheets follow one another in the maker's stream.
+void TstOpgaveBlad::serieZaaitEenKeer() {
+    TInstellingen s;
+    s.MaxVermenigvuldiger = "1000000";
+    TOefenMaker maker;
+    TOpgaveSerie een, twee;
+    een.Vul(maker, s, 3);
+    twee.Vul(maker, s, 3);
+    int gelijk = 0;
+    for (int k = 1; k <= 3; ++k)
+        for (int nr = 1; nr <= TOpgaveBlad::AantalRegels; ++nr)
+            gelijk += een.Blad(k).Regel(nr).Vermenigvuldiger ==
+                      twee.Blad(k).Regel(nr).Vermenigvuldiger;
+    QVERIFY(gelijk < 5);
+    // The stream after the last sheet is the maker's: nothing re-seeded on the way.
+    TOefenMaker opnieuw;
+    TOpgaveSerie serie;
+    serie.Vul(opnieuw, s, 2, 99);
+    TOefenMaker referentie;
+    referentie.Zaai(99);
+    for (int i = 0; i < 2 * TOpgaveBlad::AantalRegels; ++i)
+        referentie.MaakOefening(s);
+    QCOMPARE(opnieuw.MaakOefening(s).Vermenigvuldiger, referentie.MaakOefening(s).Vermenigvuldiger);
+}
+
+// The sheets a choice of pages in the print dialog picks, as the print server reads it.
+void TstOpgaveBlad::gekozenBladen_data() {
+    QTest::addColumn<int>("aantal");
+    QTest::addColumn<QString>("bereik");
+    QTest::addColumn<QString>("paginaSet");
+    QTest::addColumn<QList<int>>("verwacht");
+    QTest::newRow("no choice") << 5 << "" << "" << QList<int>{1, 2, 3, 4, 5};
+    QTest::newRow("a range") << 5 << "2-3" << "" << QList<int>{2, 3};
+    QTest::newRow("single pages and a range")
+        << 10 << "1,4-5, 9" << "" << QList<int>{1, 4, 5, 9};
+    QTest::newRow("overlapping, out of order") << 6 << "5,2-3,3" << "" << QList<int>{2, 3, 5};
+    QTest::newRow("open end") << 6 << "4-" << "" << QList<int>{4, 5, 6};
+    QTest::newRow("open start") << 6 << "-2" << "" << QList<int>{1, 2};
+    QTest::newRow("partly beyond the sheets") << 3 << "2-9" << "" << QList<int>{2, 3};
+    QTest::newRow("wholly beyond: all") << 3 << "5-7" << "" << QList<int>{1, 2, 3};
+    QTest::newRow("one sheet, pages 2 to 3: the sheet") << 1 << "2-3" << "" << QList<int>{1};
+    QTest::newRow("reversed range: all") << 4 << "3-2" << "" << QList<int>{1, 2, 3, 4};
+    QTest::newRow("odd pages") << 5 << "" << "odd" << QList<int>{1, 3, 5};
+    QTest::newRow("even pages of a range") << 6 << "2-5" << "even" << QList<int>{2, 4};
+    QTest::newRow("all pages set") << 3 << "" << "all" << QList<int>{1, 2, 3};
+    QTest::newRow("unreadable parts skipped") << 4 << "x,2-a, 3 ,0,-" << "" << QList<int>{3};
+    QTest::newRow("a number too large") << 3 << "99999999999999999999999" << ""
+                                        << QList<int>{1, 2, 3};
+}
+
+void TstOpgaveBlad::gekozenBladen() {
+    QFETCH(int, aantal);
+    QFETCH(QString, bereik);
+    QFETCH(QString, paginaSet);
+    QFETCH(QList<int>, verwacht);
+    const auto gekozen = GekozenBladen(aantal, bereik.toStdString(), paginaSet.toStdString());
+    QCOMPARE(QList<int>(gekozen.begin(), gekozen.end()), verwacht);
 }
 
 QTEST_APPLESS_MAIN(TstOpgaveBlad)

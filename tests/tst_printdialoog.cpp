@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QSpinBox>
 #include <QTest>
 #include <QWindow>
 
@@ -57,6 +58,8 @@ private slots:
     void annuleren();
     void elkeKeerDeBeginwaarden();
     void hoofdvensterWeg();
+    void aantalBladen_data();
+    void aantalBladen();
 
 private:
     // Opens a dialog over the main window as the printer picture does, and lets it activate.
@@ -286,6 +289,83 @@ void TstPrintDialoog::hoofdvensterWeg() {
     QVERIFY(!dialoog.isNull() && !dialoog->isVisible());
     RuimOp();
     QVERIFY(dialoog.isNull());
+}
+
+// The number of sheets: in the panel's free room right of the solutions box, overlapping
+// nothing; 1 to 40 from 1; reached with Alt+A and after the solutions box by Tab; written into
+// the request by OK only.
+void TstPrintDialoog::aantalBladen_data() {
+    QTest::addColumn<QString>("toetsen"); // typed into the field after Alt+A
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<int>("verwacht");
+    QTest::newRow("28 sheets") << "28" << true << 28;
+    QTest::newRow("left as it is") << "" << true << 1;
+    QTest::newRow("40 sheets") << "40" << true << 40;
+    QTest::newRow("more than 40 cannot be typed") << "41" << true << 4;
+    QTest::newRow("cancelled") << "12" << false << 3;
+}
+
+void TstPrintDialoog::aantalBladen() {
+    QFETCH(QString, toetsen);
+    QFETCH(bool, ok);
+    QFETCH(int, verwacht);
+    THoofdvenster hoofd;
+    TPrintVerzoek verzoek;
+    verzoek.AantalBladen = 3;
+    const auto dialoog = Open(verzoek, hoofd.venster.get());
+    auto* veld = Zoek<QSpinBox>(dialoog, "AantalBladen");
+    QVERIFY(veld);
+    auto* label = Zoek<QLabel>(dialoog, "AantalBladenLabel");
+    QCOMPARE(veld->parentWidget()->objectName(), QStringLiteral("Panel1"));
+    QCOMPARE(veld->geometry(), QRect(489, 140, 80, 25));
+    QCOMPARE(veld->minimum(), 1);
+    QCOMPARE(veld->maximum(), 40);
+    QCOMPARE(veld->value(), 1);
+    QCOMPARE(veld->font().pixelSize(), 16);
+    QVERIFY(veld->font().bold());
+    QCOMPARE(QString(label->text()).remove(u'&'), QStringLiteral("Aantal bladen:"));
+    QCOMPARE(label->buddy(), veld);
+    QVERIFY(!veld->toolTip().isEmpty());
+    QVERIFY(veld->accessibleDescription().contains(QStringLiteral("Alt+A")));
+    // Inside the panel's bevel, clear of every other control, the caption's text whole.
+    const QRect binnen = veld->parentWidget()->rect().adjusted(6, 6, -6, -6);
+    for (QWidget* w : {static_cast<QWidget*>(veld), static_cast<QWidget*>(label)}) {
+        QVERIFY(binnen.contains(w->geometry()));
+        for (auto* ander : veld->parentWidget()->findChildren<QWidget*>(
+                 QString(), Qt::FindDirectChildrenOnly))
+            if (ander != veld && ander != label)
+                QVERIFY2(!ander->geometry().intersects(w->geometry()),
+                         qPrintable(ander->objectName()));
+    }
+    QVERIFY(label->fontMetrics().horizontalAdvance(QStringLiteral("Aantal bladen:")) <=
+            label->width());
+    QVERIFY(!label->geometry().intersects(veld->geometry()));
+
+    // The tab order: the solutions box, the number, OK.
+    auto* vak = Zoek<QCheckBox>(dialoog, "CheckBox1");
+    vak->setFocus();
+    QTest::keyClick(vak, Qt::Key_Tab);
+    QVERIFY(veld->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(Zoek<QPushButton>(dialoog, "OKKnop")->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QVERIFY(veld->hasFocus());
+
+    auto* edit = Zoek<QLineEdit>(dialoog, "Edit1");
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_A, Qt::AltModifier);
+    QVERIFY(veld->hasFocus());
+    QCOMPARE(edit->text(), QStringLiteral("Oefening"));
+    if (!toetsen.isEmpty()) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), toetsen);
+    }
+    // Enter in the field is the dialog's OK.
+    QTest::keyClick(QApplication::focusWidget(), ok ? Qt::Key_Return : Qt::Key_Escape);
+    QCOMPARE(verzoek.Klaar, true);
+    QCOMPARE(verzoek.Geannuleerd, !ok);
+    QCOMPARE(verzoek.AantalBladen, verwacht);
+    QVERIFY(!dialoog->isVisible());
 }
 
 QTEST_MAIN(TstPrintDialoog)

@@ -1,6 +1,7 @@
 // The tafelkaart in the real main window: its button and keys, opening and closing it, what its
 // cells say after the pupil's checks, OEFEN DEZE, and the competition.
 #include "Klok.h"
+#include "PdfLezen.h"
 #include "SessieVerslag.h"
 #include "Teksten.h"
 #include "Vensterhulp.h"
@@ -9,7 +10,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QMap>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTimer>
 
 using namespace Hulp;
 
@@ -108,6 +114,9 @@ private slots:
     void kaartVolgtDeControles();
     void wedstrijd();
     void toegankelijk();
+    void afdrukken_data();
+    void afdrukken();
+    void afdrukkenVoorstel();
 };
 
 // The button lies in the free strip right of the clock, covering none of the top bar's controls;
@@ -183,14 +192,15 @@ void TstTafelkaart::openenEnSluiten() {
 void TstTafelkaart::tabBlijftInDeKaart() {
     auto w = KaartOpen();
     QVERIFY(Zoek(*w, "OefenDezeKnop")->isEnabled());
-    const QStringList rond = {"OefenDezeKnop", "TafelkaartSluiten", "TafelkaartRooster",
-                              "OefenDezeKnop", "TafelkaartSluiten", "TafelkaartRooster"};
+    const QStringList rond = {"OefenDezeKnop",   "TafelkaartSluiten", "KaartAfdrukKnop",
+                              "TafelkaartRooster", "OefenDezeKnop",   "TafelkaartSluiten",
+                              "KaartAfdrukKnop",   "TafelkaartRooster"};
     for (const QString& naam : rond) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(FocusNaam(), naam);
     }
-    for (const char* naam : {"TafelkaartSluiten", "OefenDezeKnop", "TafelkaartRooster",
-                             "TafelkaartSluiten"}) {
+    for (const char* naam : {"KaartAfdrukKnop", "TafelkaartSluiten", "OefenDezeKnop",
+                             "TafelkaartRooster", "KaartAfdrukKnop"}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(FocusNaam(), QString::fromLatin1(naam));
     }
@@ -205,7 +215,7 @@ void TstTafelkaart::tabBlijftInDeKaart() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
     QVERIFY(FocusNaam().startsWith("Cel"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-    QCOMPARE(FocusNaam(), QStringLiteral("TafelkaartSluiten"));
+    QCOMPARE(FocusNaam(), QStringLiteral("KaartAfdrukKnop"));
 
     // Nothing red: OEFEN DEZE is no stop.
     w = Start();
@@ -213,7 +223,8 @@ void TstTafelkaart::tabBlijftInDeKaart() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_L, Qt::AltModifier);
     QVERIFY(!Zoek(*w, "OefenDezeKnop")->isEnabled());
-    for (const char* naam : {"TafelkaartSluiten", "TafelkaartRooster", "TafelkaartSluiten"}) {
+    for (const char* naam :
+         {"TafelkaartSluiten", "KaartAfdrukKnop", "TafelkaartRooster", "TafelkaartSluiten"}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(FocusNaam(), QString::fromLatin1(naam));
     }
@@ -667,7 +678,7 @@ void TstTafelkaart::toegankelijk() {
     QAccessibleInterface* paneel = QAccessible::queryAccessibleInterface(Kaart(*w));
     QCOMPARE(paneel->role(), QAccessible::Grouping);
     QCOMPARE(kinderen(paneel), QStringList({rooster->text(QAccessible::Name), "OEFEN DEZE",
-                                            "Tafelkaart sluiten"}));
+                                            "Tafelkaart sluiten", "AFDRUKKEN"}));
     const QStringList cellen = kinderen(rooster);
     QCOMPARE(cellen.size(), 100);
     QVERIFY(cellen.contains("7 maal 8 is 56: nog niet gemaakt"));
@@ -675,6 +686,108 @@ void TstTafelkaart::toegankelijk() {
     QAccessibleInterface* cel = QAccessible::queryAccessibleInterface(Zoek(*w, "Cel7x8"));
     QCOMPARE(cel->role(), QAccessible::StaticText);
     QCOMPARE(cel->parent()->object(), Rooster(*w));
+}
+
+// AFDRUKKEN, by a click or Alt+R, prints the map through the printer dialog on one sheet and is
+// no round trip: the rows, the score and the map stay, the focus comes back to the button; the
+// products of the facts on screen are not printed.
+void TstTafelkaart::afdrukken_data() {
+    QTest::addColumn<bool>("metToets");
+    QTest::addColumn<bool>("bevestigd");
+    QTest::newRow("click, printed") << false << true;
+    QTest::newRow("Alt+R, printed") << true << true;
+    QTest::newRow("Alt+R, printer dialog cancelled") << true << false;
+}
+
+void TstTafelkaart::afdrukken() {
+    QFETCH(bool, metToets);
+    QFETCH(bool, bevestigd);
+    auto w = Start();
+    Beantwoord(*w, 7);
+    Klik(Zoek(*w, "Kontroleer"));
+    const QStringList oefeningen = Oefeningen(*w);
+    Klik(Zoek(*w, "TafelkaartKnop"));
+    auto* knop = Zoek<QPushButton>(*w, "KaartAfdrukKnop");
+    QCOMPARE(knop->text(), QStringLiteral("AFDRUKKEN"));
+    QVERIFY(knop->isVisible());
+    for (auto* ander : Kaart(*w)->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (ander != knop && ander->isVisible())
+            QVERIFY2(!ander->geometry().intersects(knop->geometry()),
+                     qPrintable(ander->objectName()));
+    QVERIFY(Kaart(*w)->rect().adjusted(3, 3, -3, -3).contains(knop->geometry()));
+
+    QTemporaryDir uit;
+    const QString bestand = uit.filePath(QStringLiteral("Tafelkaart.pdf"));
+    int gevraagd = 0;
+    w->ZetKaartPrinterKeuze([&](QPrinter& p) {
+        ++gevraagd;
+        p.setOutputFileName(bestand);
+        return bevestigd;
+    });
+    if (metToets)
+        DrukSneltoets("KaartAfdrukKnop");
+    else
+        Klik(knop);
+    QCOMPARE(gevraagd, 1);
+    QCOMPARE(QApplication::focusWidget(), knop);
+    QVERIFY(Kaart(*w)->isVisible());
+    QCOMPARE(Oefeningen(*w), oefeningen);
+    QCOMPARE(Tekst(*w, "Label6"), QStringLiteral("7"));
+    QCOMPARE(Tekst(*w, "Reeksteller"), QStringLiteral("1"));
+    QCOMPARE(Tekst(*w, Rij(8, "Kontrol")), QStringLiteral("FOUT"));
+    QCOMPARE(QFileInfo::exists(bestand), bevestigd);
+    if (!bevestigd) return;
+
+    QCOMPARE(PdfBladen(bestand), 1);
+    const QString tekst = PdfTekst(bestand);
+    for (const QString& deel : {QStringLiteral("Tafelkaart"), QStringLiteral("Naam:"),
+                                QStringLiteral("nog niet gemaakt"), QStringLiteral("vlot"),
+                                QStringLiteral("Nog oefenen:")})
+        QVERIFY2(tekst.contains(deel), qPrintable(deel + "\n" + tekst));
+    // The wrong rows are weak facts, listed without the product their row on screen asks for.
+    for (int k = 8; k <= 10; ++k) {
+        const QString feit = QStringLiteral("%1 × %2")
+                                 .arg(qAbs(Tekst(*w, Rij(k, "Term1")).toLongLong()))
+                                 .arg(qAbs(Tekst(*w, Rij(k, "Term2")).toLongLong()));
+        QVERIFY2(tekst.contains(feit), qPrintable(feit + "\n" + tekst));
+        QVERIFY2(!tekst.contains(feit + " ="), qPrintable(feit + "\n" + tekst));
+    }
+}
+
+// The system's print dialog proposes Tafelkaart.pdf in the documents folder for printing to a
+// file; cancelled, nothing is printed and the focus is back on AFDRUKKEN.
+void TstTafelkaart::afdrukkenVoorstel() {
+    QTemporaryDir thuis;
+    QVERIFY(QDir(thuis.path()).mkpath(QStringLiteral("Documents")));
+    const QByteArray oud = qgetenv("HOME"), oudeConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", thuis.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", thuis.filePath(QStringLiteral(".config")).toUtf8());
+    auto w = Start();
+    const QStringList oefeningen = Oefeningen(*w);
+    Klik(Zoek(*w, "TafelkaartKnop"));
+    QString voorgesteld;
+    bool gezien = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialoog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (!dialoog) return;
+        gezien = true;
+        if (auto* veld = dialoog->findChild<QLineEdit*>(QStringLiteral("filename")))
+            voorgesteld = veld->text();
+        dialoog->reject();
+    });
+    Klik(Zoek(*w, "KaartAfdrukKnop"));
+    qputenv("HOME", oud);
+    if (oudeConfig.isEmpty())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", oudeConfig);
+    QVERIFY(gezien);
+    QCOMPARE(voorgesteld, QDir(thuis.path()).filePath(QStringLiteral("Documents/Tafelkaart.pdf")));
+    // The main window becomes active again once the dialog has gone: no fresh set.
+    QVERIFY(QTest::qWaitFor([&] { return w->isActiveWindow(); }, 5000));
+    QCOMPARE(QApplication::focusWidget(), Zoek(*w, "KaartAfdrukKnop"));
+    QVERIFY(Kaart(*w)->isVisible());
+    QCOMPARE(Oefeningen(*w), oefeningen);
 }
 
 QTEST_MAIN(TstTafelkaart)
