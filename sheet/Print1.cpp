@@ -90,16 +90,16 @@ TPrintDialoog1::TPrintDialoog1(TPrintVerzoek& verzoek, QWidget* hoofdvenster)
     AantalBladenLabel->setObjectName(QStringLiteral("AantalBladenLabel"));
     AantalBladenLabel->setGeometry(341, 144, 140, 17);
     AantalBladenLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    AantalBladenLabel->setFont(Lettertype(QStringLiteral("MS Sans Serif"), 16, true));
-    ZetKleur(AantalBladenLabel, QPalette::WindowText, Qt::black);
+    AantalBladenLabel->setFont(Lettertype(MsSansSerif, 16, Vet));
+    ZetTekstKleur(AantalBladenLabel, Kleur::Zwart);
 
     AantalBladen = new QSpinBox(Panel1);
     AantalBladen->setObjectName(QStringLiteral("AantalBladen"));
     AantalBladen->setGeometry(489, 140, 80, 25);
     AantalBladen->setRange(TOpgaveSerie::MinBladen, TOpgaveSerie::MaxBladen);
     AantalBladen->setValue(1);
-    AantalBladen->setFont(Lettertype(QStringLiteral("MS Sans Serif"), 16, true));
-    ZetKleur(AantalBladen, QPalette::Text, Qt::black);
+    AantalBladen->setFont(Lettertype(MsSansSerif, 16, Vet));
+    ZetTekstKleur(AantalBladen, Kleur::Zwart);
     AantalBladen->setToolTip(QStringLiteral(
         "Hoeveel verschillende bladen er in één keer geprint worden, elk met eigen oefeningen."));
     AantalBladen->setAccessibleDescription(
