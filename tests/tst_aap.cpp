@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 
 #include <deque>
+#include <limits>
 #include <map>
 #include <random>
 #include <set>
@@ -78,6 +79,17 @@ struct TKaartModel {
     }
 };
 
+// Until `klaar` holds, the events queued so far are handled, a bounded number of rounds: a walk
+// that waited by the machine's time would take another path on a slower machine.
+template <typename F> bool Verwerkt(F klaar) {
+    for (int ronde = 0; ronde < 100; ++ronde) {
+        if (klaar()) return true;
+        QCoreApplication::processEvents();
+        QWindowSystemInterface::flushWindowSystemEvents();
+    }
+    return klaar();
+}
+
 class TAap {
 public:
     TAap(TForm1& venster, std::uint64_t zaad) : w(venster), toeval(zaad) {
@@ -106,7 +118,16 @@ public:
         });
         QObject::connect(Zoek<QPushButton>(w, "Kontroleer"), &QPushButton::clicked,
                          [this] { sindsControle = true; });
+        // Time in the walk is its own: the test clock moves only when the walk says so, and the
+        // one-second timer never fires by the machine's time; the walk ticks it itself.
         w.ZetKlok(klok);
+        Zoek<QTimer>(w, "Timer1")->setInterval(std::numeric_limits<int>::max());
+        // The exercises, the first set and every worksheet's included, come from a stream of the
+        // seed's own, so that a seed replays the same walk.
+        w.ZetZaadBron([zaden = std::mt19937_64(zaad ^ 0x9e3779b97f4a7c15ULL)]() mutable {
+            return zaden();
+        });
+        w.NieuweOefeningen();
         // Printing goes to a PDF file; the printer setup is confirmed or cancelled at random.
         w.ZetPrinterKeuze([this](QPrinter& p) {
             p.setOutputFormat(QPrinter::PdfFormat);
@@ -321,7 +342,7 @@ QString TAap::SluitDialoog() {
         if (auto* kandidaat = qobject_cast<TPrintDialoog1*>(t); kandidaat && kandidaat->isVisible())
             d = kandidaat;
     if (!d) return {};
-    if (!QTest::qWaitFor([d] { return d->isActiveWindow(); }, 2000))
+    if (!Verwerkt([d] { return d->isActiveWindow(); }))
         return QStringLiteral(", de dialoog werd niet actief");
     if (Getal(2) == 0) QTest::mouseClick(d->findChild<QCheckBox*>("CheckBox1"), Qt::LeftButton);
     const int manier = Getal(3);
@@ -333,7 +354,7 @@ QString TAap::SluitDialoog() {
         d->close();
     nieuweSet = true; // the main window draws a fresh set on its return
     doelVanStap = nullptr;
-    if (!QTest::qWaitFor([this] { return w.isActiveWindow(); }, 2000))
+    if (!Verwerkt([this] { return w.isActiveWindow(); }))
         return QStringLiteral(", het hoofdvenster werd niet actief");
     return QStringLiteral(", dialoog gesloten met %1")
         .arg(manier == 0   ? "OK"
@@ -557,6 +578,7 @@ class TstAap : public QObject {
     Q_OBJECT
 private slots:
     void wandeling();
+    void herhaalbaar();
 };
 
 void TstAap::wandeling() {
@@ -594,6 +616,22 @@ void TstAap::wandeling() {
     for (auto it = soorten.cbegin(); it != soorten.cend(); ++it)
         telling << QStringLiteral("%1 %2").arg(it.key()).arg(it.value());
     qInfo().noquote() << "seed" << zaad << "walked" << stappen << "events:" << telling.join(", ");
+}
+
+// A seed walks the same walk again, event for event, and meets the same exercises: competitions
+// that end and worksheets printed on the way included.
+void TstAap::herhaalbaar() {
+    std::array<QStringList, 2> wandelingen;
+    for (QStringList& wandeling : wandelingen) {
+        auto w = Start();
+        TAap aap(*w, 20261213);
+        for (int i = 0; i < 3000; ++i)
+            wandeling << aap.Stap() + QStringLiteral(" | ") + Oefeningen(*w).join(", ");
+    }
+    const QString gelopen = wandelingen[0].join(QLatin1Char('\n'));
+    QVERIFY(gelopen.contains(QStringLiteral("dialoog gesloten met OK")));
+    QVERIFY(gelopen.contains(QStringLiteral("START")));
+    QCOMPARE(wandelingen[1], wandelingen[0]);
 }
 
 QTEST_MAIN(TstAap)
