@@ -1,6 +1,9 @@
 // A seeded random walk over the real main window: clicks, keys, mouse moves and focus changes,
 // with the window's rules checked after every event. On a failure it prints the seed and the
-// events that led there; QUORBEL_AAP_ZAAD and QUORBEL_AAP_STAPPEN replay or lengthen a walk.
+// events that led there; QUORBEL_AAP_ZAAD and QUORBEL_AAP_STAPPEN replay or lengthen a walk (a
+// walk of hundreds of thousands of events outlasts Qt Test's five minutes per test function:
+// QTEST_FUNCTION_TIMEOUT, in milliseconds, gives it longer). A seed replays the same walk: the
+// walk's time, its exercises and its waits for the window system are its own.
 #include "Antwoord.h"
 #include "Klok.h"
 #include "Print1.h"
@@ -176,6 +179,7 @@ private:
     std::array<QLabel*, 10> termen1{}, termen2{}, oordelen{};
     QWidget *uitslag = nullptr, *klokVenster = nullptr, *kaartKnop = nullptr;
     bool oefenDezeGedrukt = false;
+    int bereiktBijEinde = -1; // the rows a competition reached, while its results show
 };
 
 QWidget* TAap::ZichtbareBesturing() {
@@ -394,12 +398,18 @@ QString TAap::ControleerKaart(bool alles) {
     bool gecontroleerd = true;
     for (int k = 1; k <= 10; ++k)
         gecontroleerd = gecontroleerd && !oordelen[k - 1]->text().isEmpty();
+    // At the end of a competition the empty rows from row 10 upward were never reached, as the
+    // rows stood when the time ran out: a field cleaned later, when it loses the focus it kept
+    // while another program was active, was reached all the same.
+    if (!uitslag->isVisible())
+        bereiktBijEinde = -1;
+    else if (bereiktBijEinde < 0) {
+        bereiktBijEinde = 10;
+        while (bereiktBijEinde > 0 && velden[bereiktBijEinde - 1]->text().isEmpty())
+            --bereiktBijEinde;
+    }
     if (gecontroleerd) {
-        // At the end of a competition the empty rows from row 10 upward were never reached.
-        int bereikt = 10;
-        if (uitslag->isVisible())
-            while (bereikt > 0 && velden[bereikt - 1]->text().isEmpty())
-                --bereikt;
+        const int bereikt = bereiktBijEinde < 0 ? 10 : bereiktBijEinde;
         kaartModel.huidig.clear();
         for (int k = 1; k <= bereikt; ++k)
             kaartModel.huidig.emplace_back(
