@@ -14,6 +14,9 @@ opruimen() {
 }
 trap opruimen EXIT
 fout() { echo "debian13_veilig: $*" >&2; exit 1; }
+# Mounting and chroot need root; without it, in a user namespace of the test's own.
+als_root=()
+[ "$(id -u)" -eq 0 ] || als_root=(unshare --map-root-user)
 
 # The stage's answer: its exit status, then what it said.
 proef() { local status=0 uit; uit=$(bash scripts/test-debian13 --proef "$@" 2>&1) || status=$?; echo "$status $uit"; }
@@ -56,7 +59,7 @@ ln -s "$eigen" "$werk/link"
 neemt --in "$werk/link"
 
 # A mount point, even one that carries the mark.
-antwoord=$(unshare --mount --propagation private bash -c '
+antwoord=$("${als_root[@]}" unshare --mount --propagation private bash -c '
     mount -t tmpfs tmpfs "$1" && mkdir -p "$1/usr/bin" && cp /usr/bin/env "$1/usr/bin/" &&
         printf "%s\n" "$1" >"$1/.quorbel-debian13-wortel" &&
         { bash scripts/test-debian13 --proef --in "$1" 2>&1 && echo "status 0" || echo "status $?"; }
@@ -70,7 +73,7 @@ for bibliotheek in $(ldd /usr/bin/sleep | grep -o '/[^ ]*'); do
     mkdir -p "$eigen$(dirname "$bibliotheek")"
     cp -L "$bibliotheek" "$eigen$bibliotheek"
 done
-chroot "$eigen" /usr/bin/sleep 300 &
+"${als_root[@]}" chroot "$eigen" /usr/bin/sleep 300 &
 proces=$!
 for _ in $(seq 100); do [ "$(readlink "/proc/$proces/root" 2>/dev/null)" = "$eigen" ] && break; sleep 0.05; done
 weigert "process $proces runs in" --in "$eigen"
