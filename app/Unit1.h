@@ -18,6 +18,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -44,6 +45,10 @@ public:
     const TSessieVerslag& Sessie() const { return sessie; }
     // The clock the competition asks; the machine's own unless another is given.
     void ZetKlok(TKlok& k) { klok = &k; }
+    // Where the exercises' random source takes its seeds; the clock unless another is given.
+    void ZetZaadBron(std::function<std::uint64_t()> bron) {
+        oefenMaker.ZetZaadBron(std::move(bron));
+    }
     // The printer setup step of printing; the system's printer dialog unless another is given.
     void ZetPrinterKeuze(TPrinterKeuze keuze) { PrinterSetupDialog1 = std::move(keuze); }
     // The same for printing the tafelkaart.

@@ -4,16 +4,26 @@
 #include "Getaltekst.h"
 
 #include <chrono>
+#include <utility>
 
 TOefenMaker::TOefenMaker() { Zaai(); }
 
 void TOefenMaker::Zaai() {
+    if (zaadBron) {
+        Zaai(zaadBron());
+        return;
+    }
     const auto nu = std::chrono::system_clock::now().time_since_epoch();
     Zaai(static_cast<std::uint64_t>(
         std::chrono::duration_cast<std::chrono::nanoseconds>(nu).count()));
 }
 
 void TOefenMaker::Zaai(std::uint64_t zaad) { bron.seed(zaad); }
+
+void TOefenMaker::ZetZaadBron(std::function<std::uint64_t()> bron) {
+    zaadBron = std::move(bron);
+    Zaai();
+}
 
 std::int32_t TOefenMaker::Trek(std::int32_t n) {
     if (n <= 0) return 0;

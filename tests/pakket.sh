@@ -2,7 +2,7 @@
 # Checks a built package from outside: unpacks it into a scratch root (dpkg -x), compares its
 # files with the list below, starts the unpacked program on a private X server and checks that
 # it draws its first set of exercises, and that every file it maps comes from a package its
-# dependencies pull in.
+# dependencies pull in on a fresh system.
 #   tests/pakket.sh quorbel_VERSION_ARCH.deb [SCREENSHOT.png]
 set -euo pipefail
 deb=$(realpath "$1")
@@ -85,69 +85,24 @@ done
 [ -n "$foto" ] && cp "$werk/scherm.png" "$foto"
 [ "$getekend" = ja ] || fout "the first set was not drawn (ink widths of the last row: $b)"
 
-# What the running program maps must come from packages that installing ours pulls in: its
-# dependencies, recursively, and what every system has (Essential and required packages). Of
-# alternatives (and of the providers of a virtual package) every one that is installed meets the
-# dependency, and apt takes the first when none is: fontconfig's font is whichever of its
-# alternatives a system has, and it chooses among them as it likes.
-dpkg-query -W -f '${db:Status-Status} ${Package}\n' | awk '$1 == "installed" { print $2 }' \
-    >"$werk/geinstalleerd"
-keuzes() { # the packages that the given ones depend on
-    apt-cache depends --no-recommends --no-suggests --no-conflicts --no-breaks --no-replaces \
-        --no-enhances "$@" | awk -v lijst="$werk/geinstalleerd" '
-        BEGIN { while ((getline p < lijst) > 0) { sub(/:.*/, "", p); er[p] = 1 } }
-        function kies(  i, gekozen) {
-            for (i = 1; i <= n; i++) if (kandidaat[i] in er) { print kandidaat[i]; gekozen = 1 }
-            if (n && !gekozen) print kandidaat[1]
-            n = 0
-        }
-        function neem(naam) { sub(/:.*/, "", naam); kandidaat[++n] = naam }
-        /^[^ ]/ { kies(); vervolg = 0; next }
-        /^ [ |](Pre)?Depends: / {
-            if (!vervolg) kies()
-            vervolg = ($1 ~ /^[|]/)
-            virtueel = ($2 ~ /^</)
-            if (!virtueel) neem($2)
-            next
-        }
-        /^    / { if (virtueel) neem($1) }
-        END { kies() }' | sort -u
-}
-dpkg-deb -f "$deb" Depends | tr ',' '\n' | while IFS= read -r groep; do
-    IFS='|' read -r -a alternatieven <<<"$groep"
-    for a in "${alternatieven[@]}"; do
-        naam=$(sed 's/(.*//; s/[[:space:]]//g' <<<"$a")
-        eis=$(sed -n 's/.*(\(.*\)).*/\1/p' <<<"$a")
-        kandidaat=$(apt-cache policy "$naam" 2>/dev/null | sed -n 's/^ *Candidate: *//p')
-        [ -n "$kandidaat" ] && [ "$kandidaat" != "(none)" ] || continue
-        # shellcheck disable=SC2086
-        [ -z "$eis" ] || dpkg --compare-versions "$kandidaat" $eis || continue
-        echo "$naam"
-        break
-    done
-done | grep -v '^$' >"$werk/gehaald"
-[ "$(wc -l <"$werk/gehaald")" -eq "$(dpkg-deb -f "$deb" Depends | tr ',' '\n' | grep -c .)" ] ||
-    fout "a dependency that this release cannot meet"
-nieuw=$(cat "$werk/gehaald")
-while [ -n "$nieuw" ]; do
-    # shellcheck disable=SC2086
-    nieuw=$(keuzes $nieuw | grep -vxF -f "$werk/gehaald" || true)
-    [ -n "$nieuw" ] && printf '%s\n' $nieuw >>"$werk/gehaald"
-done
-dpkg-query -W -f '${Package} ${Essential} ${Priority}\n' |
-    awk '$2 == "yes" || $3 == "required" { print $1 }' >>"$werk/gehaald"
-# Qt's X11 plugin opens libXcursor (and with it libXrender) for the cursor theme only when it is
-# there; without it the program runs all the same.
-printf '%s\n' libxcursor1 libxrender1 >>"$werk/gehaald"
+# What the running program maps must come from packages that installing ours pulls in on a fresh
+# system (tests/afhankelijkheden.sh says how that is judged). Qt's X11 plugin opens libXcursor
+# (and with it libXrender) for the cursor theme only when it is there; without it the program
+# runs all the same.
+# Qt also opens the desktop's default font, whichever fontconfig prefers on this machine (DejaVu
+# Sans on one that has it): that file is the desktop's choice, not the program's, and a fresh
+# system has another. The fonts the program names are checked with the rest.
 awk '$6 ~ /^\// { print $6 }' "/proc/$programma/maps" | sort -u >"$werk/bestanden"
-ontbreekt=0
-while read -r bestand; do
-    case $bestand in "$wortel"/*) continue ;; esac
-    eigenaar=$(dpkg -S "$bestand" 2>/dev/null | head -n1 | sed 's/[:,].*//') || true
-    [ -z "$eigenaar" ] && continue # made on the machine (caches, the locale archive)
-    grep -qx "$eigenaar" "$werk/gehaald" || { echo "pakket: $bestand of $eigenaar is not pulled in" >&2; ontbreekt=1; }
-done <"$werk/bestanden"
-[ "$ontbreekt" -eq 0 ] || fout "run-time dependencies missing"
+for familie in 'Liberation Sans' 'Liberation Serif'; do fc-match -f '%{file}\n' "$familie"; done \
+    >"$werk/eigen-letters"
+for familie in sans-serif serif monospace; do fc-match -f '%{file}\n' "$familie"; done |
+    grep -vxF -f "$werk/eigen-letters" >"$werk/bureaublad-letters" || true
+mapfile -t buiten < <(grep -v "^$wortel/" "$werk/bestanden" | grep -vxF -f "$werk/bureaublad-letters" || true)
+status=0
+bash "$(dirname "$0")/afhankelijkheden.sh" --ook libxcursor1 --ook libxrender1 \
+    "$(dpkg-deb -f "$deb" Depends)" "${buiten[@]}" || status=$?
+[ "$status" -ne 2 ] || fout "a dependency that this release cannot meet"
+[ "$status" -eq 0 ] || fout "run-time dependencies missing"
 grep -q 'LiberationSans' "$werk/bestanden" || fout "the program did not load Liberation Sans"
 grep -q 'qtbase_nl.qm' "$werk/bestanden" || fout "the program did not load Qt's Dutch texts"
 echo "pakket: $(wc -l <"$werk/bestanden") files mapped, all pulled in; file list right; first set drawn"

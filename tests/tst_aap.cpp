@@ -1,6 +1,9 @@
 // A seeded random walk over the real main window: clicks, keys, mouse moves and focus changes,
 // with the window's rules checked after every event. On a failure it prints the seed and the
-// events that led there; QUORBEL_AAP_ZAAD and QUORBEL_AAP_STAPPEN replay or lengthen a walk.
+// events that led there; QUORBEL_AAP_ZAAD and QUORBEL_AAP_STAPPEN replay or lengthen a walk (a
+// walk of hundreds of thousands of events outlasts Qt Test's five minutes per test function:
+// QTEST_FUNCTION_TIMEOUT, in milliseconds, gives it longer). A seed replays the same walk: the
+// walk's time, its exercises and its waits for the window system are its own.
 #include "Antwoord.h"
 #include "Klok.h"
 #include "Print1.h"
@@ -14,6 +17,7 @@
 #include <QTemporaryDir>
 
 #include <deque>
+#include <limits>
 #include <map>
 #include <random>
 #include <set>
@@ -78,6 +82,17 @@ struct TKaartModel {
     }
 };
 
+// Until `klaar` holds, the events queued so far are handled, a bounded number of rounds: a walk
+// that waited by the machine's time would take another path on a slower machine.
+template <typename F> bool Verwerkt(F klaar) {
+    for (int ronde = 0; ronde < 100; ++ronde) {
+        if (klaar()) return true;
+        QCoreApplication::processEvents();
+        QWindowSystemInterface::flushWindowSystemEvents();
+    }
+    return klaar();
+}
+
 class TAap {
 public:
     TAap(TForm1& venster, std::uint64_t zaad) : w(venster), toeval(zaad) {
@@ -106,7 +121,16 @@ public:
         });
         QObject::connect(Zoek<QPushButton>(w, "Kontroleer"), &QPushButton::clicked,
                          [this] { sindsControle = true; });
+        // Time in the walk is its own: the test clock moves only when the walk says so, and the
+        // one-second timer never fires by the machine's time; the walk ticks it itself.
         w.ZetKlok(klok);
+        Zoek<QTimer>(w, "Timer1")->setInterval(std::numeric_limits<int>::max());
+        // The exercises, the first set and every worksheet's included, come from a stream of the
+        // seed's own, so that a seed replays the same walk.
+        w.ZetZaadBron([zaden = std::mt19937_64(zaad ^ 0x9e3779b97f4a7c15ULL)]() mutable {
+            return zaden();
+        });
+        w.NieuweOefeningen();
         // Printing goes to a PDF file; the printer setup is confirmed or cancelled at random.
         w.ZetPrinterKeuze([this](QPrinter& p) {
             p.setOutputFormat(QPrinter::PdfFormat);
@@ -161,6 +185,7 @@ private:
     std::array<QLabel*, 10> termen1{}, termen2{}, oordelen{};
     QWidget *uitslag = nullptr, *klokVenster = nullptr, *kaartKnop = nullptr;
     bool oefenDezeGedrukt = false;
+    int bereiktBijEinde = -1; // the rows a competition reached, while its results show
 };
 
 QWidget* TAap::ZichtbareBesturing() {
@@ -336,7 +361,7 @@ QString TAap::SluitDialoog() {
         if (auto* kandidaat = qobject_cast<TPrintDialoog1*>(t); kandidaat && kandidaat->isVisible())
             d = kandidaat;
     if (!d) return {};
-    if (!QTest::qWaitFor([d] { return d->isActiveWindow(); }, 2000))
+    if (!Verwerkt([d] { return d->isActiveWindow(); }))
         return QStringLiteral(", de dialoog werd niet actief");
     if (Getal(2) == 0) QTest::mouseClick(d->findChild<QCheckBox*>("CheckBox1"), Qt::LeftButton);
     const int manier = Getal(3);
@@ -348,7 +373,7 @@ QString TAap::SluitDialoog() {
         d->close();
     nieuweSet = true; // the main window draws a fresh set on its return
     doelVanStap = nullptr;
-    if (!QTest::qWaitFor([this] { return w.isActiveWindow(); }, 2000))
+    if (!Verwerkt([this] { return w.isActiveWindow(); }))
         return QStringLiteral(", het hoofdvenster werd niet actief");
     return QStringLiteral(", dialoog gesloten met %1")
         .arg(manier == 0   ? "OK"
@@ -388,12 +413,18 @@ QString TAap::ControleerKaart(bool alles) {
     bool gecontroleerd = true;
     for (int k = 1; k <= 10; ++k)
         gecontroleerd = gecontroleerd && !oordelen[k - 1]->text().isEmpty();
+    // At the end of a competition the empty rows from row 10 upward were never reached, as the
+    // rows stood when the time ran out: a field cleaned later, when it loses the focus it kept
+    // while another program was active, was reached all the same.
+    if (!uitslag->isVisible())
+        bereiktBijEinde = -1;
+    else if (bereiktBijEinde < 0) {
+        bereiktBijEinde = 10;
+        while (bereiktBijEinde > 0 && velden[bereiktBijEinde - 1]->text().isEmpty())
+            --bereiktBijEinde;
+    }
     if (gecontroleerd) {
-        // At the end of a competition the empty rows from row 10 upward were never reached.
-        int bereikt = 10;
-        if (uitslag->isVisible())
-            while (bereikt > 0 && velden[bereikt - 1]->text().isEmpty())
-                --bereikt;
+        const int bereikt = bereiktBijEinde < 0 ? 10 : bereiktBijEinde;
         kaartModel.huidig.clear();
         for (int k = 1; k <= bereikt; ++k)
             kaartModel.huidig.emplace_back(
@@ -576,6 +607,7 @@ class TstAap : public QObject {
     Q_OBJECT
 private slots:
     void wandeling();
+    void herhaalbaar();
 };
 
 void TstAap::wandeling() {
@@ -613,6 +645,22 @@ void TstAap::wandeling() {
     for (auto it = soorten.cbegin(); it != soorten.cend(); ++it)
         telling << QStringLiteral("%1 %2").arg(it.key()).arg(it.value());
     qInfo().noquote() << "seed" << zaad << "walked" << stappen << "events:" << telling.join(", ");
+}
+
+// A seed walks the same walk again, event for event, and meets the same exercises: competitions
+// that end and worksheets printed on the way included.
+void TstAap::herhaalbaar() {
+    std::array<QStringList, 2> wandelingen;
+    for (QStringList& wandeling : wandelingen) {
+        auto w = Start();
+        TAap aap(*w, 20261213);
+        for (int i = 0; i < 3000; ++i)
+            wandeling << aap.Stap() + QStringLiteral(" | ") + Oefeningen(*w).join(", ");
+    }
+    const QString gelopen = wandelingen[0].join(QLatin1Char('\n'));
+    QVERIFY(gelopen.contains(QStringLiteral("dialoog gesloten met OK")));
+    QVERIFY(gelopen.contains(QStringLiteral("START")));
+    QCOMPARE(wandelingen[1], wandelingen[0]);
 }
 
 QTEST_MAIN(TstAap)

@@ -55,6 +55,19 @@ const TGebeurtenissen* Adapter(const TForm1& w) {
     qFatal("the window has no event adapter");
 }
 
+// The `nr`th set of ten (from 1) that a generator seeded with `zaad` draws under these settings,
+// as the rows show it.
+QStringList GetrokkenSet(std::uint64_t zaad, int nr, const TInstellingen& s) {
+    TOefenMaker maker;
+    maker.Zaai(zaad);
+    QStringList set;
+    for (int i = 0; i < 10 * nr; ++i) {
+        const TOefening o = maker.MaakOefening(s);
+        set << QString::fromStdString(o.Vermenigvuldiger + " x " + o.Tafel);
+    }
+    return set.mid(10 * (nr - 1));
+}
+
 } // namespace
 
 class TstPrintVenster : public QObject {
@@ -322,6 +335,8 @@ void TstPrintVenster::terugkeerInElkeVolgorde() {
     QFETCH(QString, volgorde);
     QFETCH(bool, ok);
     auto w = Start();
+    // The sets from here on are known: the one drawn on the return is the second.
+    w->ZetZaadBron([] { return std::uint64_t{4242}; });
     Beantwoord(*w, 6);
     Klik(Zoek(*w, "Kontroleer"));
     Klik(Zoek(*w, "VolgendeOefening"));
@@ -368,7 +383,9 @@ void TstPrintVenster::terugkeerInElkeVolgorde() {
     QVERIFY(w->isEnabled());
     QCOMPARE(Adapter(*w)->OpenEigenVensters(), 0);
     QCOMPARE(Tekst(*w, Rij(2, "Result")), QString());
-    QVERIFY(Oefeningen(*w) != oud || Tekst(*w, Rij(1, "Result")).isEmpty());
+    QCOMPARE(oud, GetrokkenSet(4242, 1, w->LeesInstellingen()));
+    QCOMPARE(Oefeningen(*w), GetrokkenSet(4242, 2, w->LeesInstellingen()));
+    QVERIFY(Oefeningen(*w) != oud);
     QCOMPARE(Tekst(*w, "Reeksteller"), QStringLiteral("2"));
     QCOMPARE(Tekst(*w, "Label6"), QStringLiteral("6"));
     QCOMPARE(QFileInfo::exists(bestand), ok);
