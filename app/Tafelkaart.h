@@ -5,9 +5,11 @@
 
 #include "Opmaak.h"
 #include "SessieVerslag.h"
+#include "Vlotheid.h"
 
 #include <array>
 
+class QComboBox;
 class QLabel;
 class QPushButton;
 
@@ -17,7 +19,9 @@ class TKaartCel : public QWidget {
     Q_OBJECT
 public:
     explicit TKaartCel(QWidget* ouder);
-    void Zet(std::uint64_t tafel, std::uint64_t vermenigvuldiger, TKaartStaat staat);
+    // Its fact, state and last time; a hidden product shows the fact instead.
+    void Zet(std::uint64_t tafel, std::uint64_t vermenigvuldiger, TKaartStaat staat,
+             std::optional<std::int64_t> tijdMs, bool productVerborgen);
     // A legend's sample: a state without a product.
     void ZetVoorbeeld(TKaartStaat staat);
     TKaartStaat Staat() const { return staat; }
@@ -26,22 +30,31 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
-    QString product;
-    std::uint64_t tafel_ = 0, vermenigvuldiger_ = 0;
+    QString getoond; // the product, or the fact where it is hidden; nothing in the legend
+    bool verborgen = false;
     TKaartStaat staat = TKaartStaat::NietGemaakt;
+    std::optional<std::int64_t> tijd;
 };
 
 class TTafelkaart : public TPaneel {
     Q_OBJECT
 public:
     explicit TTafelkaart(QWidget* ouder);
-    // Shows what the session's record says now.
-    void Toon(const TSessieVerslag& sessie);
+    // Shows what the session's record says now under the limit in effect; during practice
+    // OEFEN DEZE closes the map.
+    void Toon(const TKaartBeeld& beeld, const TVlotGrens& grens, bool oefent);
 
     QPushButton *OefenDezeKnop, *SluitKnop;
+    QComboBox* VlotGrens;
 
     // What a cell and a state are called, as they are spoken.
     static QString StaatTekst(TKaartStaat staat);
+    // A time as it is shown and spoken: "2,4 seconden".
+    static QString SecondenTekst(std::int64_t ms);
+
+signals:
+    // The pupil picked a limit.
+    void GrensGekozen(const TVlotGrens& grens);
 
 private:
     void Schik(const TKaartVorm& vorm);
@@ -50,7 +63,7 @@ private:
     // By table, then multiplier, 0 to 12.
     std::array<std::array<TKaartCel*, grootste + 1>, grootste + 1> cellen{};
     std::array<QLabel*, grootste + 1> tafelKoppen{}, vermenigvuldigerKoppen{};
-    QLabel *Hoek, *Titel, *Uitleg, *Buiten;
+    QLabel *Hoek, *Titel, *Uitleg, *Buiten, *GrensLabel;
     std::array<QLabel*, 4> legendeTeksten{};
     TKaartVorm geschikt; // the layout the grid has now
     bool ooitGeschikt = false;

@@ -22,6 +22,7 @@ struct TNaam {
 // Controls whose caption does not say what they are.
 const TNaam vasteNamen[] = {
     {"Instellingen", "Instellingen"},
+    {"VlotGrens", "Vlot binnen"},
     {"MaxTerm1", "Max. tafel"},
     {"MaxTerm2", "Max. vermenigvuldiger"},
     {"TimerMinuten", "Timer in minuten"},
@@ -259,23 +260,25 @@ QAccessibleInterface* Fabriek(const QString& klasse, QObject* object) {
 
 void ZetToegangIn() { QAccessible::installFactory(Fabriek); }
 
-void ZetVasteNamen(QWidget& venster) {
-    for (QWidget* w : venster.findChildren<QWidget*>()) {
-        const QString naam = w->objectName();
-        if (const QString beschrijving = BasisBeschrijving(naam); !beschrijving.isEmpty())
-            w->setAccessibleDescription(beschrijving);
-        if (auto* knop = qobject_cast<QAbstractButton*>(w); knop && !knop->text().isEmpty())
-            w->setAccessibleName(knop->text());
-        // An interface Qt made before the shortcut existed knows nothing of it.
-        if (SneltoetsVan(w)) {
-            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
-            if (a && !dynamic_cast<TBesturingToegang*>(a))
-                QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(a));
-        }
+void ZetVasteNaam(QWidget& w) {
+    const QString naam = w.objectName();
+    if (const QString beschrijving = BasisBeschrijving(naam); !beschrijving.isEmpty())
+        w.setAccessibleDescription(beschrijving);
+    if (auto* knop = qobject_cast<QAbstractButton*>(&w); knop && !knop->text().isEmpty())
+        w.setAccessibleName(knop->text());
+    // An interface Qt made before the shortcut existed knows nothing of it.
+    if (SneltoetsVan(&w)) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(&w);
+        if (a && !dynamic_cast<TBesturingToegang*>(a))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(a));
     }
     for (const auto& n : vasteNamen)
-        if (auto* w = venster.findChild<QWidget*>(QString::fromLatin1(n.besturing)))
-            ZetNaam(*w, QString::fromUtf8(n.naam));
+        if (naam == QLatin1String(n.besturing)) ZetNaam(w, QString::fromUtf8(n.naam));
+}
+
+void ZetVasteNamen(QWidget& venster) {
+    for (QWidget* w : venster.findChildren<QWidget*>())
+        ZetVasteNaam(*w);
 }
 
 void Sier(QWidget& label) { label.setProperty(sierEigenschap, true); }

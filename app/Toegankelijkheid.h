@@ -18,6 +18,8 @@ void ZetToegangIn();
 // Names and descriptions that never change; called once when the window is built, after the
 // shortcuts are made.
 void ZetVasteNamen(QWidget& venster);
+// ... those of one control built later.
+void ZetVasteNaam(QWidget& w);
 
 // A decorative label (a sign, a row number, a term the answer field's name repeats): it stays out
 // of the reading order of its panel.
