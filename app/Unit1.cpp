@@ -133,6 +133,8 @@ void TForm1::ZetOefeningen(const std::vector<TOefening>& oefeningen) {
     // Its time runs from the moment the set appears with the focus there, moved or not.
     if (rijen[0].Result->hasFocus()) DenkFocus(0);
     ToonPunten();
+    // An open map keeps the products of the new rows to itself.
+    if (Tafelkaart && Tafelkaart->isVisible()) ToonKaart();
     emit OefeningenGetekend();
 }
 
@@ -635,7 +637,6 @@ void TForm1::ZetOefenSet(const std::vector<TOefenRij>& set) {
         oefeningen.push_back(rij.Oefening);
     ZetOefeningen(oefeningen);
     ToonOefenStand();
-    if (Tafelkaart && Tafelkaart->isVisible()) ToonKaart();
 }
 
 void TForm1::ToonOefenStand() {
