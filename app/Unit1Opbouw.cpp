@@ -501,10 +501,10 @@ void TForm1::MaakTafelkaart() {
 
 // The top bar's practice controls, between the clock and TAFELKAART.
 void TForm1::MaakOefenen() {
-    OefenStand = MaakLabel(this, QStringLiteral("OefenStand"), {506, 105, 126, 24}, QString(),
+    OefenStand = MaakLabel(this, QStringLiteral("OefenStand"), {505, 105, 116, 24}, QString(),
                            Qt::AlignCenter);
     OefenStand->setFont(Lettertype(MsSansSerif, 13, Vet));
-    StopOefenenKnop = MaakKnop(this, QStringLiteral("StopOefenenKnop"), {636, 105, 104, 24},
+    StopOefenenKnop = MaakKnop(this, QStringLiteral("StopOefenenKnop"), {624, 105, 116, 24},
                                QStringLiteral("STOP OEFENEN"));
     StopOefenenKnop->setFont(Lettertype(MsSansSerif, 13, Vet));
     ZetTekstKleur(StopOefenenKnop, Kleur::Kastanje);

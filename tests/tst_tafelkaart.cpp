@@ -125,9 +125,10 @@ bool OefenTotAllesVlot(TForm1& w, TTestKlok& klok) {
     return false;
 }
 
-// QUORBEL_TAFELKAART_BEELD=FILE keeps a picture of the window with the map open, to look at.
-void BewaarBeeld(TForm1& w) {
-    if (const QString pad = qEnvironmentVariable("QUORBEL_TAFELKAART_BEELD"); !pad.isEmpty())
+// QUORBEL_TAFELKAART_BEELD=FILE keeps a picture of the window with the map open, to look at;
+// QUORBEL_OEFEN_BEELD=FILE one of a practice set's verdicts.
+void BewaarBeeld(TForm1& w, const char* variabele = "QUORBEL_TAFELKAART_BEELD") {
+    if (const QString pad = qEnvironmentVariable(variabele); !pad.isEmpty())
         QVERIFY(w.grab().save(pad));
 }
 
@@ -628,6 +629,7 @@ void TstTafelkaart::oefenOordeel() {
     }
     const QStringList set = Oefeningen(*w);
     QVERIFY2(set.contains("-7 x 8") || set.contains("7 x 8"), qPrintable(set.join(", ")));
+    BewaarBeeld(*w, "QUORBEL_OEFEN_BEELD");
     // Out of practice the drill's verdicts are as they were: no product.
     DrukSneltoets("StopOefenenKnop");
     QCOMPARE(Tekst(*w, Rij(1, "Kontrol")), QStringLiteral("FOUT"));
