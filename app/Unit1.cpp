@@ -624,10 +624,11 @@ void TForm1::OefenDezeKnopClick() {
     // The verdict of a wrong row gives the product: it may run to the panel's edge.
     for (TRij& rij : rijen)
         rij.Kontrol->resize(Panel1->width() - 6 - rij.Kontrol->x(), rij.Kontrol->height());
-    // The focus is in row 1 before the panel hides, so that hiding it hands the focus nowhere
-    // else.
-    ZetOefenSet(oefenen->plan.VolgendeSet(sessie, LeesInstellingen(), oefenMaker));
+    // The focus is in row 1 before the map hides, so that hiding it hands the focus nowhere
+    // else; hidden before the set is drawn, it need not follow the set.
+    rijen[0].Result->setFocus(Qt::OtherFocusReason);
     Tafelkaart->hide();
+    ZetOefenSet(oefenen->plan.VolgendeSet(sessie, LeesInstellingen(), oefenMaker));
 }
 
 void TForm1::ZetOefenSet(const std::vector<TOefenRij>& set) {
