@@ -94,6 +94,13 @@ public:
     // A shortcut of a control that is not built yet: until then the key does nothing either.
     void ReserveerSneltoets(const QKeySequence& toets);
 
+    // A panel of the window that, while shown, has the keyboard and the mouse to itself: keys
+    // reach only its controls and shortcuts only its own; Tab and Shift+Tab go round its controls
+    // that take the Tab key; Enter presses the button that has the focus, else `sluitKnop`; Esc
+    // presses `sluitKnop`; and a mouse press elsewhere in the window presses `sluitKnop` and goes
+    // no further.
+    void OpBovenvlak(QWidget* vlak, QAbstractButton* sluitKnop);
+
     // Another window of this program (our own dialog), top-level and not yet shown: it becomes
     // the main window's transient child (on Wayland the compositor then stacks it over the main
     // window and places it there), is centred on the main window's screen and asks for the
@@ -125,6 +132,17 @@ private:
         Reactie reactie;
     };
 
+    // The panel that has the keyboard and the mouse while it is shown.
+    bool BovenvlakOpen() const;
+    bool InBovenvlak(const QWidget* w) const;
+    // A key for the window while the panel is shown; true when it goes no further.
+    bool BovenvlakToets(QWidget* w, QKeyEvent* toets);
+    // The next or the previous stop of the Tab key inside the panel.
+    void BovenvlakTab(bool vooruit);
+    // A mouse button on the main window while the panel is shown; true when it goes no further.
+    bool BovenvlakMuis(QObject* doel, QEvent* e);
+    bool IsSneltoets(const QKeyEvent* toets) const;
+
     QWidget* venster;
     QSet<QWidget*> besturingen;
     QSet<QWidget*> gevolgd;
@@ -136,6 +154,10 @@ private:
     QList<QPointer<QWidget>> eigenVensters;
     QPointer<QWidget> ingedrukt;    // the control that got the left press of a click in progress
     QPointer<QWidget> laatsteFocus; // the control whose focus gain was last reported
+    QPointer<QWidget> bovenvlak;
+    QPointer<QAbstractButton> bovenvlakSluit;
+    // A press outside the panel closed it: the rest of that click goes nowhere.
+    bool muisGeslikt = false;
     bool eersteKeer = true;
     bool actief = false;
     std::function<void(bool)> actiefWissel;

@@ -4,6 +4,7 @@
 #include "Toegankelijkheid.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -91,17 +92,22 @@ void TekenMerk(QPainter& p, const QRectF& r, TKaartStaat staat, const QColor& kl
 }
 
 QString Product(std::uint64_t tafel, std::uint64_t vermenigvuldiger) {
-    // Beyond the grid terms can be large: extended precision holds any product of two terms the
-    // window shows exactly.
-    return QString::fromStdString(
-        SchrijfReeel(static_cast<long double>(tafel) * static_cast<long double>(vermenigvuldiger)));
+    return QString::fromStdString(SchrijfProduct(static_cast<long double>(vermenigvuldiger),
+                                                 static_cast<long double>(tafel)));
 }
 
-QString FeitNaam(std::uint64_t tafel, std::uint64_t vermenigvuldiger) {
-    return QStringLiteral("%1 maal %2 is %3")
-        .arg(vermenigvuldiger)
-        .arg(tafel)
-        .arg(Product(tafel, vermenigvuldiger));
+QString FeitNaam(std::uint64_t tafel, std::uint64_t vermenigvuldiger, bool productVerborgen) {
+    return FeitUitspraak(QString::number(vermenigvuldiger), QString::number(tafel),
+                         productVerborgen ? QString() : Product(tafel, vermenigvuldiger));
+}
+
+// A frame round what has the keyboard's focus, seen on every colour of the map.
+void TekenFocus(QPainter& p, const QRect& r) {
+    p.setPen(QPen(Kleur::Zwart, 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(r.adjusted(1, 1, -1, -1));
+    p.setPen(QPen(Kleur::Wit, 1, Qt::DotLine));
+    p.drawRect(r.adjusted(2, 2, -3, -3));
 }
 
 QLabel* Tekst(QWidget* ouder, const QString& naam, QRect plaats, const QString& tekst, int pixels,
@@ -114,7 +120,13 @@ QLabel* Tekst(QWidget* ouder, const QString& naam, QRect plaats, const QString& 
 
 } // namespace
 
-TKaartCel::TKaartCel(QWidget* ouder) : QWidget(ouder) {}
+TKaartCel::TKaartCel(QWidget* ouder) : QWidget(ouder) {
+    // Reached by the arrow keys, or a click; never by Tab.
+    setFocusPolicy(Qt::ClickFocus);
+}
+
+void TKaartCel::focusInEvent(QFocusEvent*) { update(); }
+void TKaartCel::focusOutEvent(QFocusEvent*) { update(); }
 
 void TKaartCel::Zet(std::uint64_t tafel, std::uint64_t vermenigvuldiger, TKaartStaat nieuw,
                     std::optional<std::int64_t> tijdMs, bool productVerborgen) {
@@ -129,10 +141,8 @@ void TKaartCel::Zet(std::uint64_t tafel, std::uint64_t vermenigvuldiger, TKaartS
     verborgen = productVerborgen;
     staat = nieuw;
     tijd = tijdMs;
-    const QString feit = productVerborgen
-                             ? QStringLiteral("%1 maal %2").arg(vermenigvuldiger).arg(tafel)
-                             : FeitNaam(tafel, vermenigvuldiger);
-    setAccessibleName(feit + QStringLiteral(": ") + TTafelkaart::StaatTekst(staat));
+    setAccessibleName(FeitNaam(tafel, vermenigvuldiger, productVerborgen) + QStringLiteral(": ") +
+                      TTafelkaart::StaatTekst(staat));
     const QString seconden = tijd ? TTafelkaart::SecondenTekst(*tijd) : QString();
     setToolTip(seconden);
     setAccessibleDescription(seconden);
@@ -165,26 +175,13 @@ void TKaartCel::paintEvent(QPaintEvent*) {
     p.setFont(letter);
     p.setPen(kleuren.voorgrond);
     p.drawText(r.adjusted(1, 0, -(merk + 4), 0), Qt::AlignCenter, getoond);
+    if (hasFocus()) TekenFocus(p, rect());
 }
 
-TTafelkaart::TTafelkaart(QWidget* ouder)
-    : TPaneel(ouder, QStringLiteral("Tafelkaart"), {24, 136, 841, 313}, Kleur::Bureaublad, false,
-              TPaneel::Bevel::Verlaagd, 3, 3) {
-    hide();
-    Hoek = Tekst(this, QStringLiteral("TafelkaartHoek"),
-                 {rooster.left(), rooster.top(), kopBreedte, kopHoogte}, QStringLiteral("×"), 16,
-                 Qt::AlignCenter);
-    Sier(*Hoek);
-    for (int i = 0; i <= grootste; ++i) {
-        tafelKoppen[i] = Tekst(this, QStringLiteral("Tafel%1Kop").arg(i), {}, QString::number(i),
-                               16, Qt::AlignRight | Qt::AlignVCenter);
-        vermenigvuldigerKoppen[i] = Tekst(this, QStringLiteral("Vermenigvuldiger%1Kop").arg(i), {},
-                                          QString::number(i), 16, Qt::AlignCenter);
-        Sier(*tafelKoppen[i]);
-        Sier(*vermenigvuldigerKoppen[i]);
-        ZetTekstKleur(tafelKoppen[i], Kleur::Geel);
-        ZetTekstKleur(vermenigvuldigerKoppen[i], Kleur::Geel);
-    }
+TKaartRooster::TKaartRooster(QWidget* ouder) : QWidget(ouder) {
+    setObjectName(QStringLiteral("TafelkaartRooster"));
+    setGeometry(rooster);
+    setFocusPolicy(Qt::StrongFocus);
     for (int t = 0; t <= grootste; ++t)
         for (int v = 0; v <= grootste; ++v) {
             auto* cel = new TKaartCel(this);
@@ -192,15 +189,95 @@ TTafelkaart::TTafelkaart(QWidget* ouder)
             cel->hide();
             cellen[t][v] = cel;
         }
+}
+
+void TKaartRooster::NeemFocus() {
+    tafel = vermenigvuldiger = -1;
+    setFocus(Qt::OtherFocusReason);
+}
+
+void TKaartRooster::keyPressEvent(QKeyEvent* e) {
+    int dt = 0, dv = 0;
+    switch (e->key()) {
+    case Qt::Key_Left:
+        dv = -1;
+        break;
+    case Qt::Key_Right:
+        dv = 1;
+        break;
+    case Qt::Key_Up:
+        dt = -1;
+        break;
+    case Qt::Key_Down:
+        dt = 1;
+        break;
+    default:
+        return QWidget::keyPressEvent(e);
+    }
+    e->accept();
+    const auto getoond = [this](int t, int v) {
+        return t >= 0 && t <= grootste && v >= 0 && v <= grootste &&
+               cellen[t][v]->isVisibleTo(this);
+    };
+    int t = tafel, v = vermenigvuldiger;
+    if (focusWidget() == this || !getoond(t, v)) {
+        // From the grid itself: to the cell left last, or the first.
+        if (!getoond(t, v))
+            for (t = 0; t <= grootste; ++t) {
+                for (v = 0; v <= grootste && !getoond(t, v); ++v) {
+                }
+                if (v <= grootste) break;
+            }
+    } else if (getoond(t + dt, v + dv)) {
+        t += dt;
+        v += dv;
+    }
+    if (!getoond(t, v)) return;
+    tafel = t;
+    vermenigvuldiger = v;
+    cellen[t][v]->setFocus(Qt::OtherFocusReason);
+}
+
+void TKaartRooster::paintEvent(QPaintEvent*) {
+    if (!hasFocus()) return;
+    QPainter p(this);
+    TekenFocus(p, rect());
+}
+
+void TKaartRooster::focusInEvent(QFocusEvent*) { update(); }
+void TKaartRooster::focusOutEvent(QFocusEvent*) { update(); }
+
+TTafelkaart::TTafelkaart(QWidget* ouder)
+    : TPaneel(ouder, QStringLiteral("Tafelkaart"), {24, 136, 841, 313}, Kleur::Bureaublad, false,
+              TPaneel::Bevel::Verlaagd, 3, 3) {
+    hide();
+    Rooster = new TKaartRooster(this);
+    Hoek = Tekst(Rooster, QStringLiteral("TafelkaartHoek"), {0, 0, kopBreedte, kopHoogte},
+                 QStringLiteral("×"), 16, Qt::AlignCenter);
+    Sier(*Hoek);
+    for (int i = 0; i <= grootste; ++i) {
+        tafelKoppen[i] = Tekst(Rooster, QStringLiteral("Tafel%1Kop").arg(i), {}, QString::number(i),
+                               16, Qt::AlignRight | Qt::AlignVCenter);
+        vermenigvuldigerKoppen[i] = Tekst(Rooster, QStringLiteral("Vermenigvuldiger%1Kop").arg(i),
+                                          {}, QString::number(i), 16, Qt::AlignCenter);
+        Sier(*tafelKoppen[i]);
+        Sier(*vermenigvuldigerKoppen[i]);
+        ZetTekstKleur(tafelKoppen[i], Kleur::Geel);
+        ZetTekstKleur(vermenigvuldigerKoppen[i], Kleur::Geel);
+    }
+    // The cells say all the map shows: what is written beside them stays out of the reading order.
     Buiten =
         Tekst(this, QStringLiteral("BuitenDeKaart"), {rooster.left(), 286, rooster.width(), 20},
               QString(), 16, Qt::AlignLeft | Qt::AlignVCenter);
+    Sier(*Buiten);
 
     Titel = Tekst(this, QStringLiteral("TafelkaartTitel"), {rechts, 10, rechtsBreedte, 30},
                   QStringLiteral("Tafelkaart"), 24, Qt::AlignLeft | Qt::AlignVCenter);
     Uitleg = Tekst(this, QStringLiteral("TafelkaartUitleg"), {rechts, 40, rechtsBreedte, 34},
                    QStringLiteral("rijen: tafels\nkolommen: vermenigvuldigers"), 13,
                    Qt::AlignLeft | Qt::AlignTop);
+    Sier(*Titel);
+    Sier(*Uitleg);
     GrensLabel = Tekst(this, QStringLiteral("VlotGrensLabel"), {rechts, 78, 92, 24},
                        QStringLiteral("Vlot binnen:"), 13, Qt::AlignLeft | Qt::AlignVCenter);
     VlotGrens = new QComboBox(this);
@@ -225,6 +302,7 @@ TTafelkaart::TTafelkaart(QWidget* ouder)
         legendeTeksten[i] = Tekst(this, QStringLiteral("Legende%1").arg(i + 1),
                                   {rechts + 48, boven, rechtsBreedte - 48, 22},
                                   StaatTekst(staten[i]), 13, Qt::AlignLeft | Qt::AlignVCenter);
+        Sier(*legendeTeksten[i]);
     }
 
     OefenDezeKnop = MaakKnop(this, QStringLiteral("OefenDezeKnop"),
@@ -242,6 +320,8 @@ QString TTafelkaart::SecondenTekst(std::int64_t ms) {
     const std::int64_t tienden = (std::max<std::int64_t>(ms, 0) + 50) / 100;
     return QStringLiteral("%1,%2 seconden").arg(tienden / 10).arg(tienden % 10);
 }
+
+void TTafelkaart::NeemFocus() { Rooster->NeemFocus(); }
 
 QString TTafelkaart::StaatTekst(TKaartStaat staat) {
     switch (staat) {
@@ -275,26 +355,23 @@ void TTafelkaart::Schik(const TKaartVorm& vorm) {
         tafelKoppen[i]->setVisible(tafel);
         vermenigvuldigerKoppen[i]->setVisible(vermenigvuldiger);
         if (tafel) {
-            tafelKoppen[i]->setGeometry(rooster.left(),
-                                        rooster.top() + kopHoogte + (i - eersteTafel) * h,
-                                        kopBreedte - 6, h);
+            tafelKoppen[i]->setGeometry(0, kopHoogte + (i - eersteTafel) * h, kopBreedte - 6, h);
             tafelKoppen[i]->setFont(letter);
         }
         if (vermenigvuldiger) {
-            vermenigvuldigerKoppen[i]->setGeometry(rooster.left() + kopBreedte +
-                                                       (i - eersteVermenigvuldiger) * b,
-                                                   rooster.top(), b, kopHoogte);
+            vermenigvuldigerKoppen[i]->setGeometry(kopBreedte + (i - eersteVermenigvuldiger) * b, 0,
+                                                   b, kopHoogte);
             vermenigvuldigerKoppen[i]->setFont(letter);
         }
     }
     for (int t = 0; t <= grootste; ++t)
         for (int v = 0; v <= grootste; ++v) {
-            TKaartCel* cel = cellen[t][v];
+            TKaartCel* cel = Rooster->Cel(t, v);
             const bool erop = t >= eersteTafel && t <= laatsteTafel &&
                               v >= eersteVermenigvuldiger && v <= laatsteVermenigvuldiger;
             if (erop) {
-                cel->setGeometry(rooster.left() + kopBreedte + (v - eersteVermenigvuldiger) * b,
-                                 rooster.top() + kopHoogte + (t - eersteTafel) * h, b, h);
+                cel->setGeometry(kopBreedte + (v - eersteVermenigvuldiger) * b,
+                                 kopHoogte + (t - eersteTafel) * h, b, h);
                 cel->setFont(letter);
             }
             cel->setVisible(erop);
@@ -313,8 +390,8 @@ void TTafelkaart::Toon(const TKaartBeeld& beeld, const TVlotGrens& grens, bool o
 
     for (const TKaartFeit& f : beeld.Cellen)
         if (f.Tafel <= grootste && f.Vermenigvuldiger <= grootste)
-            cellen[f.Tafel][f.Vermenigvuldiger]->Zet(f.Tafel, f.Vermenigvuldiger, f.Staat,
-                                                     f.LaatsteTijdMs, f.ProductVerborgen);
+            Rooster->Cel(int(f.Tafel), int(f.Vermenigvuldiger))
+                ->Zet(f.Tafel, f.Vermenigvuldiger, f.Staat, f.LaatsteTijdMs, f.ProductVerborgen);
 
     int keuze = aantalGrenzen - 1;
     for (int i = 0; i < aantalGrenzen; ++i)
@@ -332,12 +409,10 @@ void TTafelkaart::Toon(const TKaartBeeld& beeld, const TVlotGrens& grens, bool o
     // Practice takes the weak facts; during practice the button closes the map.
     OefenDezeKnop->setEnabled(oefent || !beeld.Zwak.empty());
 
-    // Read as one text when the focus comes to it: the facts to practise first, then the counts.
+    // The grid's name, read when the map opens: the facts to practise first, then the counts.
     QStringList zwakNamen;
     for (const TKaartFeit& f : beeld.Zwak)
-        zwakNamen << (f.ProductVerborgen
-                          ? QStringLiteral("%1 maal %2").arg(f.Vermenigvuldiger).arg(f.Tafel)
-                          : FeitNaam(f.Tafel, f.Vermenigvuldiger));
+        zwakNamen << FeitNaam(f.Tafel, f.Vermenigvuldiger, f.ProductVerborgen);
     const auto feiten = [](std::int32_t n) {
         return n == 1 ? QStringLiteral("1 feit") : QStringLiteral("%1 feiten").arg(n);
     };
@@ -351,5 +426,5 @@ void TTafelkaart::Toon(const TKaartBeeld& beeld, const TVlotGrens& grens, bool o
     const QString naam = zinnen.isEmpty()
                              ? QStringLiteral("Tafelkaart: nog niets gecontroleerd")
                              : QStringLiteral("Tafelkaart. ") + zinnen.join(QStringLiteral(". "));
-    if (accessibleName() != naam) setAccessibleName(naam);
+    if (Rooster->accessibleName() != naam) Rooster->setAccessibleName(naam);
 }

@@ -12,6 +12,7 @@
 class QComboBox;
 class QLabel;
 class QPushButton;
+class TKaartRooster;
 
 // One cell: its product, and its state as a colour and a mark of its own. To assistive technology
 // it is one object named by what it says.
@@ -28,12 +29,40 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    void focusInEvent(QFocusEvent*) override;
+    void focusOutEvent(QFocusEvent*) override;
 
 private:
     QString getoond; // the product, or the fact where it is hidden; nothing in the legend
     bool verborgen = false;
     TKaartStaat staat = TKaartStaat::NietGemaakt;
     std::optional<std::int64_t> tijd;
+};
+
+// The grid: one stop of the Tab key, named by what the map says as a whole. The arrow keys walk
+// its cells, each of which takes the focus and is read on its own; the one left last is where they
+// start again.
+class TKaartRooster : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int grootste = 12;
+    explicit TKaartRooster(QWidget* ouder);
+    // By table, then multiplier, 0 to 12.
+    TKaartCel* Cel(int tafel, int vermenigvuldiger) const {
+        return cellen[tafel][vermenigvuldiger];
+    }
+    // The focus on the grid itself; the arrow keys start from the first cell again.
+    void NeemFocus();
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void paintEvent(QPaintEvent*) override;
+    void focusInEvent(QFocusEvent*) override;
+    void focusOutEvent(QFocusEvent*) override;
+
+private:
+    std::array<std::array<TKaartCel*, grootste + 1>, grootste + 1> cellen{};
+    int tafel = -1, vermenigvuldiger = -1; // the cell the arrow keys left last
 };
 
 class TTafelkaart : public TPaneel {
@@ -46,6 +75,8 @@ public:
 
     QPushButton *OefenDezeKnop, *SluitKnop;
     QComboBox* VlotGrens;
+    // Where the focus goes when the map opens: the grid, which says the summary.
+    void NeemFocus();
 
     // What a cell and a state are called, as they are spoken.
     static QString StaatTekst(TKaartStaat staat);
@@ -59,9 +90,8 @@ signals:
 private:
     void Schik(const TKaartVorm& vorm);
 
-    static constexpr int grootste = 12;
-    // By table, then multiplier, 0 to 12.
-    std::array<std::array<TKaartCel*, grootste + 1>, grootste + 1> cellen{};
+    static constexpr int grootste = TKaartRooster::grootste;
+    TKaartRooster* Rooster;
     std::array<QLabel*, grootste + 1> tafelKoppen{}, vermenigvuldigerKoppen{};
     QLabel *Hoek, *Titel, *Uitleg, *Buiten, *GrensLabel;
     std::array<QLabel*, 4> legendeTeksten{};

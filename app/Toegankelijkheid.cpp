@@ -22,7 +22,6 @@ struct TNaam {
 // Controls whose caption does not say what they are.
 const TNaam vasteNamen[] = {
     {"Instellingen", "Instellingen"},
-    {"VlotGrens", "Vlot binnen"},
     {"MaxTerm1", "Max. tafel"},
     {"MaxTerm2", "Max. vermenigvuldiger"},
     {"TimerMinuten", "Timer in minuten"},
@@ -212,7 +211,8 @@ private:
 // A panel: a grouping, not a window, whose decorative labels stay out of the reading order.
 class TGroepToegang : public QAccessibleWidget {
 public:
-    explicit TGroepToegang(QWidget* w) : QAccessibleWidget(w, QAccessible::Grouping) {}
+    explicit TGroepToegang(QWidget* w, QAccessible::Role rol = QAccessible::Grouping)
+        : QAccessibleWidget(w, rol) {}
 
     int childCount() const override { return int(Kinderen().size()); }
     QAccessibleInterface* child(int index) const override {
@@ -244,6 +244,10 @@ QAccessibleInterface* Fabriek(const QString& klasse, QObject* object) {
     // ... and a plain top-level widget a "filler": the main window is a window.
     if (klasse == QLatin1String("QWidget") && w->isWindow())
         return new QAccessibleWidget(w, QAccessible::Window);
+    // The tafelkaart's grid is read as one text when it gets the focus, as a label is: a screen
+    // reader reads a focused panel's labels after its name, and the cells are such labels.
+    if (klasse == QLatin1String("TKaartRooster"))
+        return new TGroepToegang(w, QAccessible::StaticText);
     // A cell of the tafelkaart says what it shows, as a label does.
     if (klasse == QLatin1String("TKaartCel"))
         return new QAccessibleWidget(w, QAccessible::StaticText);
@@ -333,6 +337,12 @@ void NoemControle(QWidget& knop, const QLabel& punten) {
 }
 
 void HerstelBeschrijving(QWidget& w) { ZetBeschrijving(w, BasisBeschrijving(w.objectName())); }
+
+QString FeitUitspraak(const QString& vermenigvuldiger, const QString& tafel,
+                      const QString& product) {
+    if (product.isEmpty()) return QStringLiteral("%1 maal %2").arg(vermenigvuldiger, tafel);
+    return QStringLiteral("%1 maal %2 is %3").arg(vermenigvuldiger, tafel, product);
+}
 
 void NoemPrintDialoog(QWidget& dialoog) {
     ZetNaam(dialoog, QStringLiteral("Schriftelijke opgave printen"));

@@ -45,5 +45,9 @@ void NoemPaneel(QWidget& paneel, const QString& titel, const QList<const QLabel*
 void NoemControle(QWidget& knop, const QLabel& punten);
 void HerstelBeschrijving(QWidget& w);
 
+// A fact as it is spoken: "7 maal 8 is 56"; without a product, one kept back: "7 maal 8".
+QString FeitUitspraak(const QString& vermenigvuldiger, const QString& tafel,
+                      const QString& product);
+
 // The print dialog and its title field.
 void NoemPrintDialoog(QWidget& dialoog);

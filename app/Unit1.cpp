@@ -34,7 +34,7 @@ std::string Tekst(const QString& s) { return s.toStdString(); }
 std::string ProductTekst(const std::string& vermenigvuldiger, const std::string& tafel) {
     const auto v = LeesGetal(vermenigvuldiger);
     const auto t = LeesGetal(tafel);
-    return v && t ? SchrijfReeel(*v * *t) : std::string();
+    return v && t ? SchrijfProduct(*v, *t) : std::string();
 }
 
 bool IsEnter(int toets) { return toets == Qt::Key_Return || toets == Qt::Key_Enter; }
@@ -126,6 +126,8 @@ void TForm1::ZetOefeningen(const std::vector<TOefening>& oefeningen) {
     HerstelBeschrijving(*Kontroleer);
     VolgendeOefening->hide();
     rijen[0].Result->setFocus(Qt::OtherFocusReason);
+    // A new set is worked on in the rows: the map closes, once the focus has left it.
+    if (Tafelkaart) Tafelkaart->hide();
     // The first answer goes once the focus is there: a screen reader working through its events
     // would otherwise meet the emptied field first, take it as focused already, and not announce
     // it when its focus event comes.
@@ -133,8 +135,6 @@ void TForm1::ZetOefeningen(const std::vector<TOefening>& oefeningen) {
     // Its time runs from the moment the set appears with the focus there, moved or not.
     if (rijen[0].Result->hasFocus()) DenkFocus(0);
     ToonPunten();
-    // An open map keeps the products of the new rows to itself.
-    if (Tafelkaart && Tafelkaart->isVisible()) ToonKaart();
     emit OefeningenGetekend();
 }
 
@@ -258,7 +258,6 @@ void TForm1::VolgendeOefeningClick() {
             ZetOefenSet(oefenen->plan.VolgendeSet(sessie, LeesInstellingen(), oefenMaker));
         return;
     }
-    verslag.Volgende();
     reeksStand.Volgende();
     Reeksteller->setText(Tekst(SchrijfGeheel(reeksStand.ReeksNummer())));
     Reeksteller->adjustSize();
@@ -422,7 +421,8 @@ void TForm1::BeeindigWedstrijd() {
     std::array<std::string, 10> antwoorden;
     for (std::size_t i = 0; i < rijen.size(); ++i)
         antwoorden[i] = Tekst(rijen[i].Result->text());
-    verslag.Einde(OnbereikteRijen(antwoorden));
+    sessie.Einde(static_cast<std::size_t>(std::max(0, OnbereikteRijen(antwoorden))));
+    verslag.Einde();
     const TUitslag uitslag = SluitWedstrijdAf(reeksStand, antwoorden);
     Label48->setText(Tekst(uitslag.Punten));
     Label48->adjustSize();
@@ -468,8 +468,7 @@ void TForm1::ToonTempoEnNogOefenen() {
     QStringList regels, gesproken;
     for (const TFeit& f : lijst.Getoond) {
         regels << maten.elidedText(Tekst(FeitTekst(f)), Qt::ElideRight, NogOefenen->width());
-        gesproken << QStringLiteral("%1 maal %2 is %3")
-                         .arg(Tekst(f.Vermenigvuldiger), Tekst(f.Tafel), Tekst(f.Product));
+        gesproken << FeitUitspraak(Tekst(f.Vermenigvuldiger), Tekst(f.Tafel), Tekst(f.Product));
     }
     if (lijst.Meer > 0) {
         regels << QStringLiteral("en nog %1").arg(lijst.Meer);
@@ -512,7 +511,7 @@ void TForm1::OKKnop1Click() {
 
 // ---- Help and information ---------------------------------------------------------------
 
-void TForm1::InstellingenMouseMove() {
+void TForm1::WisHelp() {
     if (!Help->document()->isEmpty()) Help->clear();
 }
 
@@ -546,24 +545,18 @@ void TForm1::OKKnopClick() { Info->hide(); }
 
 void TForm1::TafelkaartKnopClick() {
     if (!Tafelkaart) MaakTafelkaart();
+    // While open the map is on top and has the keyboard to itself (the adapter keeps it so).
+    Info->hide();
     ToonKaart();
-    if (!Tafelkaart->isVisible()) focusVoorKaart = QApplication::focusWidget();
     Tafelkaart->show();
-    // Read as one text when the focus comes to it, as the results are.
-    Tafelkaart->setFocus(Qt::OtherFocusReason);
+    Tafelkaart->NeemFocus();
 }
 
 void TForm1::TafelkaartSluitenClick() {
     // The focus goes back before the panel hides: hiding it with the focus inside would hand the
     // focus on to an answer field, whose focus-gained reaction hides VOLGENDE OEFENING.
-    QWidget* focus = QApplication::focusWidget();
-    if (focus && (focus == Tafelkaart || Tafelkaart->isAncestorOf(focus))) {
-        if (focusVoorKaart && focusVoorKaart->isVisible() && focusVoorKaart->isEnabled() &&
-            focusVoorKaart->window() == this)
-            focusVoorKaart->setFocus(Qt::OtherFocusReason);
-        else
-            TafelkaartKnop->setFocus(Qt::OtherFocusReason);
-    }
+    if (Tafelkaart->isAncestorOf(QApplication::focusWidget()))
+        TafelkaartKnop->setFocus(Qt::OtherFocusReason);
     Tafelkaart->hide();
 }
 
@@ -624,10 +617,7 @@ void TForm1::OefenDezeKnopClick() {
     // The verdict of a wrong row gives the product: it may run to the panel's edge.
     for (TRij& rij : rijen)
         rij.Kontrol->resize(Panel1->width() - 6 - rij.Kontrol->x(), rij.Kontrol->height());
-    // The focus is in row 1 before the map hides, so that hiding it hands the focus nowhere
-    // else; hidden before the set is drawn, it need not follow the set.
-    rijen[0].Result->setFocus(Qt::OtherFocusReason);
-    Tafelkaart->hide();
+    // The set closes the map, as every new set does.
     ZetOefenSet(oefenen->plan.VolgendeSet(sessie, LeesInstellingen(), oefenMaker));
 }
 

@@ -86,7 +86,8 @@ public:
     void OKKnop1Click();
 
     // Help and information.
-    void InstellingenMouseMove();
+    // The mouse over the window's background or a panel, away from any control with a help text.
+    void WisHelp();
     void ToonHelp(const QString& besturing);
     void Image1Click();
     void Image3Click();
@@ -235,7 +236,6 @@ private:
         };
         std::array<TRijBeeld, 10> rijen;
         bool volgendeZichtbaar = false;
-        QPointer<QWidget> focus;
         TDenktijd denktijd;
     };
     struct TOefenen {
@@ -244,7 +244,6 @@ private:
         bool gecontroleerd = false; // the set on screen had its first check
     };
     std::unique_ptr<TOefenen> oefenen;
-    QPointer<QWidget> focusVoorKaart; // where the focus goes back to when it closes
     QTextDocument* RichEdit1;
     QTimer* Timer1;
 };

@@ -457,7 +457,7 @@ void TForm1::KoppelGebeurtenissen() {
     for (QWidget* achtergrond : {static_cast<QWidget*>(this), static_cast<QWidget*>(Instellingen),
                                  static_cast<QWidget*>(Groep1), static_cast<QWidget*>(Panel1),
                                  static_cast<QWidget*>(Panel2)})
-        g.OpMuisBeweging(achtergrond, [this] { InstellingenMouseMove(); });
+        g.OpMuisBeweging(achtergrond, [this] { WisHelp(); });
     KoppelHulp(*this);
 }
 
@@ -479,11 +479,12 @@ void TForm1::MaakTafelkaart() {
     // Under the information panel, which lies over it where both are shown.
     Tafelkaart->stackUnder(Info);
     auto& g = *gebeurtenissen;
+    // Its buttons are stops of the Tab key, as the grid is; Tab goes round them while it is open.
     for (auto* w : Tafelkaart->findChildren<QWidget*>()) {
         g.Besturing(w);
         if (qobject_cast<QPushButton*>(w)) {
             w->setCursor(Qt::ArrowCursor);
-            w->setFocusPolicy(Qt::ClickFocus);
+            w->setFocusPolicy(Qt::StrongFocus);
         }
     }
     g.Besturing(Tafelkaart);
@@ -491,10 +492,9 @@ void TForm1::MaakTafelkaart() {
     g.OpKlik(Tafelkaart->SluitKnop, [this] { TafelkaartSluitenClick(); });
     connect(Tafelkaart, &TTafelkaart::GrensGekozen, this, &TForm1::VlotGrensChange);
     g.OpSneltoets(Tafelkaart->OefenDezeKnop, Sneltoets(Tafelkaart->OefenDezeKnop->objectName()));
-    // Enter and Esc close it while it is shown, after the information panel's button.
-    g.VoegStandaardKnopToe(Tafelkaart->SluitKnop);
-    g.VoegAnnuleerKnopToe(Tafelkaart->SluitKnop);
-    g.OpMuisBeweging(Tafelkaart, [this] { InstellingenMouseMove(); });
+    // While shown it holds the keyboard and the mouse; SLUITEN is its Enter, Esc and outside click.
+    g.OpBovenvlak(Tafelkaart, Tafelkaart->SluitKnop);
+    g.OpMuisBeweging(Tafelkaart, [this] { WisHelp(); });
     KoppelHulp(*Tafelkaart);
     ZetVasteNamen(*Tafelkaart);
 }

@@ -138,7 +138,9 @@ int main(int argc, char* argv[]) {
             if (kaart() && kaart()->isVisible()) venster.TafelkaartSluitenClick();
         },
         [&] { venster.TafelkaartKnopClick(); },
-        [&](int) { return kaart()->isVisible() && QApplication::focusWidget() == kaart(); });
+        [&](int) {
+            return kaart()->isVisible() && kaart()->isAncestorOf(QApplication::focusWidget());
+        });
 
     // OEFEN DEZE on the open map, after a check of the drill with half the answers wrong:
     // practice begins, the rows get its first set, the map closes and the focus goes to row 1.

@@ -8,12 +8,10 @@
 
 namespace {
 
-// The product as the check compares it, in extended precision, written as the program writes
-// reals (a plain integer below 10^15).
 std::string Product(const std::string& vermenigvuldiger, const std::string& tafel) {
     const auto v = LeesGetal(vermenigvuldiger);
     const auto t = LeesGetal(tafel);
-    return v && t ? SchrijfReeel(*v * *t) : std::string();
+    return v && t ? SchrijfProduct(*v, *t) : std::string();
 }
 
 std::string Afgekapt(long double waarde) { return AfgekaptReeel(SchrijfReeel(waarde), 1); }
@@ -22,33 +20,30 @@ std::string Afgekapt(long double waarde) { return AfgekaptReeel(SchrijfReeel(waa
 
 void TWedstrijdVerslag::Begin() {
     Vergeet();
-    // A check made before the start belongs to the drill, not to the competition.
-    sessie.NieuweSet();
+    eerste = laatste = sessie.Sets().size();
     neemt = true;
 }
 
 void TWedstrijdVerslag::Vergeet() {
     neemt = false;
-    sets.clear();
+    eerste = laatste = 0;
 }
 
-void TWedstrijdVerslag::Volgende() {
+void TWedstrijdVerslag::Einde() {
     if (!neemt) return;
-    // A set left unchecked has no verdicts to keep; the window never lets that happen.
-    if (sessie.HuidigeGecontroleerd()) sets.push_back(sessie.Sets().size() - 1);
-    sessie.NieuweSet();
-}
-
-void TWedstrijdVerslag::Einde(std::int32_t onbereikt) {
-    if (!neemt) return;
-    if (sessie.HuidigeGecontroleerd()) sets.push_back(sessie.Sets().size() - 1);
-    sessie.Einde(onbereikt > 0 ? static_cast<std::size_t>(onbereikt) : 0);
+    laatste = sessie.Sets().size();
     neemt = false;
+}
+
+// While it runs, the set on screen is the competition's once it is left.
+std::size_t TWedstrijdVerslag::Laatste() const {
+    const std::size_t gelaten = sessie.Sets().size() - (sessie.HuidigeGecontroleerd() ? 1 : 0);
+    return std::min(neemt ? gelaten : laatste, sessie.Sets().size());
 }
 
 std::int32_t TWedstrijdVerslag::Gemaakt() const {
     std::int64_t gemaakt = 0;
-    for (const std::size_t s : sets)
+    for (std::size_t s = eerste; s < Laatste(); ++s)
         gemaakt += static_cast<std::int64_t>(sessie.Sets()[s].Bereikt);
     return static_cast<std::int32_t>(std::min<std::int64_t>(gemaakt, INT32_MAX));
 }
@@ -56,7 +51,7 @@ std::int32_t TWedstrijdVerslag::Gemaakt() const {
 std::vector<TFeit> TWedstrijdVerslag::NogOefenen() const {
     std::vector<TFeit> feiten; // in the order first met
     std::map<std::pair<std::string, std::string>, std::size_t> plaats;
-    for (const std::size_t set : sets) {
+    for (std::size_t set = eerste; set < Laatste(); ++set) {
         const TVerslagSet& s = sessie.Sets()[set];
         for (std::size_t i = 0; i < s.Bereikt; ++i) {
             const TGecontroleerdeRij& rij = s.Rijen[i];

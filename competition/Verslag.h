@@ -17,22 +17,20 @@ struct TFeit {
 };
 
 // The competition's view on the session's record: which of its sets belong to the competition.
-// The checks themselves go to the session's record, so the two can never disagree.
+// It only reads the record: the checks, and a set being left, are told to the record by the
+// window alone, so the two can never disagree whatever the order of the calls.
 class TWedstrijdVerslag {
 public:
     explicit TWedstrijdVerslag(TSessieVerslag& sessie) : sessie(sessie) {}
 
-    // A competition starts: anything of an earlier one is forgotten and recording begins with the
-    // next set checked.
+    // A competition starts: anything of an earlier one is forgotten; the sets checked from now on
+    // are its own.
     void Begin();
     // RESET: everything is forgotten and nothing is recorded until the next start.
     void Vergeet();
 
-    // The set is left with VOLGENDE OEFENING: every row of its last check was attempted.
-    void Volgende();
-    // Time is up: the last set, of which the last `onbereikt` rows were never reached, is kept
-    // and recording stops.
-    void Einde(std::int32_t onbereikt);
+    // Time is up: the sets checked so far are the competition's, and no more.
+    void Einde();
 
     bool Neemt() const { return neemt; }
     // The rows attempted in the sets kept so far.
@@ -44,7 +42,10 @@ public:
 private:
     TSessieVerslag& sessie;
     bool neemt = false;
-    std::vector<std::size_t> sets; // the competition's sets, as places in the session's record
+    // The competition's sets, as places in the session's record: from `eerste` on, up to the
+    // last set left while it runs, up to `laatste` once it has ended.
+    std::size_t eerste = 0, laatste = 0;
+    std::size_t Laatste() const;
 };
 
 // "7 x 8 = 56".

@@ -48,6 +48,10 @@ std::string SchrijfReeel(long double waarde) {
     return uit;
 }
 
+std::string SchrijfProduct(long double vermenigvuldiger, long double tafel) {
+    return SchrijfReeel(vermenigvuldiger * tafel);
+}
+
 std::string AfgekaptReeel(std::string_view tekst, int decimalen) {
     std::string uit(tekst);
     const auto komma = uit.find(',');

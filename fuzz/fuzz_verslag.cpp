@@ -104,13 +104,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t groo
         }
         case 4:
         case 5:
-            verslag.Volgende();
+            // The window leaves the set; the competition's view only reads the record.
+            if (model.neemt) sessie.NieuweSet();
             if (model.neemt) sessieModel.Verlaat();
             if (model.neemt) model.Bewaar(0);
             break;
         case 6: {
             const int onbereikt = in.Neem<std::uint8_t>() % 13 - 1;
-            verslag.Einde(onbereikt);
+            if (model.neemt) sessie.Einde(onbereikt > 0 ? static_cast<std::size_t>(onbereikt) : 0);
+            verslag.Einde();
             if (model.neemt)
                 sessieModel.Verlaat(onbereikt > 0 ? static_cast<std::size_t>(onbereikt) : 0);
             if (model.neemt) {
@@ -124,6 +126,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t groo
             if (soort & 8) {
                 verslag.Vergeet();
             } else {
+                sessie.NieuweSet();
                 verslag.Begin();
                 sessieModel.Verlaat();
                 model.neemt = true;

@@ -33,9 +33,8 @@ void VoegOefeningToe(std::string& lijn, const TOpgaveRegel& r) {
 
 TOpgaveRegel MaakOpgaveRegel(std::string vermenigvuldiger, std::string tafel) {
     // The terms are integer texts; one that cannot be read counts as 0.
-    const long double product =
-        LeesGetal(vermenigvuldiger).value_or(0) * LeesGetal(tafel).value_or(0);
-    std::string tekst = SchrijfReeel(product);
+    std::string tekst =
+        SchrijfProduct(LeesGetal(vermenigvuldiger).value_or(0), LeesGetal(tafel).value_or(0));
     if (tekst.find(',') != std::string::npos) tekst = AfgekaptReeel(tekst, 3);
     return {std::move(vermenigvuldiger), "x", std::move(tafel), std::move(tekst)};
 }

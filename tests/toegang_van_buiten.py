@@ -526,13 +526,14 @@ def tafelkaart_volgt(programma):
             def kaart_open():
                 merk = len(lezer.gebeurtenissen)
                 lezer.toets(toets["TAFELKAART"])
+                # The grid, named by the map's summary; its cells are its children.
                 kaart = lezer.wacht(lambda: next(
-                    (o for o in lezer.alle() if (o.name or "").startswith("Tafelkaart")
+                    (o for o in lezer.alle() if re.match(r"Tafelkaart[.:] ", o.name or "")
                      and o.getState().contains(lezer.pyatspi.STATE_SHOWING)), None), "the map")
                 lezer.wacht(lambda: kaart.getState().contains(lezer.pyatspi.STATE_FOCUSED),
                             "the focus on the map")
                 verwacht(any(s == "object:state-changed:focused" and d == 1 and
-                             (n or "").startswith("Tafelkaart")
+                             re.match(r"Tafelkaart[.:] ", n or "")
                              for s, _, d, _, n in lezer.gebeurtenissen[merk:]),
                          "no focus event named the map")
                 verwacht(kaart.getRoleName() not in VENSTERROLLEN, "the map is a window")
@@ -566,8 +567,10 @@ def tafelkaart_volgt(programma):
             kaart, cellen = kaart_open()
             zwak = {f for f in pogingen if staat(f) == "fout"}
             verwacht(zwak, "nothing was missed")
-            verwacht(lezer.zoek("Vlot binnen", kaart).getRoleName() == "combo box",
-                     "the limit is no combo box")
+            # Assistive technology was on from the start: the limit is "geen tijd".
+            grens = [o for o in lezer.alle(kaart.parent) if lezer.is_rol(o, "COMBO_BOX")]
+            verwacht([o.name for o in grens] == ["geen tijd"],
+                     "the limit reads %r" % [o.name for o in grens])
             # The map's own name tells the weak facts first.
             eerste_zin = kaart.name.split(". Fout:")[0]
             for v, t in zwak:
@@ -575,7 +578,7 @@ def tafelkaart_volgt(programma):
                          "the map's name %r leaves out %d maal %d" % (kaart.name, v, t))
 
             # OEFEN DEZE by its key: practice, the focus in row 1, its standing in the top bar.
-            oefen = lezer.zoek("OEFEN DEZE", kaart)
+            oefen = lezer.zoek("OEFEN DEZE", kaart.parent)
             verwacht(oefen.getState().contains(lezer.pyatspi.STATE_ENABLED), "OEFEN DEZE disabled")
             lezer.toets(lezer.sleutel(oefen))
             lezer.wacht(lambda: not kaart.getState().contains(lezer.pyatspi.STATE_SHOWING),
@@ -618,6 +621,8 @@ def tafelkaart_volgt(programma):
             for feit in zwak:
                 verwacht(cellen.get(feit) == "vlot",
                          "%d maal %d reads %s" % (feit[0], feit[1], cellen.get(feit)))
+            verwacht(not lezer.zoek("OEFEN DEZE", kaart.parent).getState().contains(
+                lezer.pyatspi.STATE_ENABLED), "OEFEN DEZE enabled with nothing weak")
             lezer.toets("Escape")
             lezer.wacht(lambda: not kaart.getState().contains(lezer.pyatspi.STATE_SHOWING),
                         "Esc to close the map")
@@ -724,9 +729,13 @@ def orca_volgt(programma):
                 toets("Tab", r"^Oefening 2: ")
             # Each field reached by the keyboard is spoken with its exercise.
             m = toets("shift+Tab", rij)
+            gemist = set()
             for k in range(1, 11):
                 verwacht(int(m.group(1)) == k, "Orca spoke %r in row %d" % (m.group(0), k))
-                product = int(m.group(2)) * int(m.group(3))
+                v, t = abs(int(m.group(2))), abs(int(m.group(3)))
+                product = v * t
+                if k > 6:
+                    gemist.add("%d maal %d is %d" % (v, t, product))
                 for teken in str(product if k <= 6 else product + 1):
                     toets(teken, "^%s ?$" % re.escape(teken))
                 m = toets("Return", rij)
@@ -741,9 +750,41 @@ def orca_volgt(programma):
             m = toets("alt+v", rij + r"(, goed|, fout)?")
             verwacht(m.group(1) == "1" and not m.group(4),
                      "Orca spoke %r for the new set" % m.group(0))
-            # The tafelkaart by its key: Orca reads a fact missed; Esc closes it. Orca 43 reads the
-            # panel's name, the facts missed first; Orca 48 reads the panel's cells one by one.
-            toets("alt+l", r"Tafelkaart\. Nog oefenen: \d+ maal \d+|\d+ maal \d+(?: is \d+)?: fout")
+            # The tafelkaart by its key: Orca says its name and summary, the facts missed first,
+            # and nothing of the cells or the legend; a cell is read when an arrow reaches it.
+            # Orca speaks in the order of the events: all it says of the opening comes before
+            # its echo of the next key.
+            na = len(gesproken())
+            m = toets("alt+l", r"^Tafelkaart\. Nog oefenen: ([^.]*)")
+            # Orca may add the role after the name. A fact in the rows on screen, or its twin,
+            # is named without its product.
+            genoemd = {re.sub(r" is \d+$", "", f)
+                       for f in re.sub(r" label$", "", m.group(1)).split(", ")}
+            verwacht(genoemd == {re.sub(r" is \d+$", "", f) for f in gemist},
+                     "the summary %r names %s, missed were %s"
+                     % (m.group(0), sorted(genoemd), sorted(gemist)))
+            # Shift alone does nothing in the program; Orca echoes it.
+            toets("shift", r"(?i)^(left |right )?shift\b")
+            opening = gesproken()[na:]
+            echo = max(i for i, z in enumerate(opening) if re.match(r"(?i)(left |right )?shift\b", z))
+            for z in opening[:echo]:
+                verwacht(not KAARTCEL.match(z) and not re.search(r"\d+ maal \d+ is \d+: ", z)
+                         and not re.search(r"\d+ maal \d+: ", z)
+                         and z not in ("nog niet gemaakt", "fout", "goed", "vlot", "Vlot binnen",
+                                       "OEFEN DEZE", "Tafelkaart sluiten")
+                         and not z.startswith("rijen:"),
+                         "opening the map Orca said more than its summary: %r" % opening[:echo])
+            # Arrows are not echoed: what Orca says of one is the cell alone.
+            na = len(gesproken())
+            subprocess.run(["xdotool", "key", "Right"], env=omgeving.env, check=True,
+                           timeout=WACHTTIJD)
+            cel = r"^(\d+) maal (\d+)(?: is (\d+))?: (nog niet gemaakt|fout|goed|vlot)\b"
+            rechts = gezegd(cel, na, "Orca to read the first cell")
+            toets("shift", r"(?i)^(left |right )?shift\b")
+            verwacht(sum(1 for z in gesproken()[na:] if re.match(cel, z)) == 1,
+                     "one arrow, one cell: %r" % gesproken()[na:])
+            verwacht(rechts.group(1) == "1" and rechts.group(2) == "1",
+                     "the first arrow read %r" % rechts.group(0))
             toets("Escape", r"TAFELKAART")
         except Fout:
             print("Orca said:", *gesproken()[-20:], sep="\n  ", file=sys.stderr)

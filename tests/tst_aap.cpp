@@ -213,6 +213,15 @@ QString TAap::Stap() {
         // A point of another control may lie on the stop picture, which would end the walk.
         if (doel->objectName() == QLatin1String("Image4")) return QStringLiteral("klik (stop)");
         const QPoint doelPlek = doel->mapFrom(&w, b->mapTo(&w, plek));
+        // Under the open map a click reaches the window first, as a pupil's does: it only
+        // closes the map.
+        if (Kaart() && Kaart()->isVisible() && doel != Kaart() && !Kaart()->isAncestorOf(doel)) {
+            QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, b->mapTo(&w, plek));
+            return QStringLiteral("klik %1 (%2,%3) buiten de kaart")
+                .arg(doel->objectName())
+                .arg(doelPlek.x())
+                .arg(doelPlek.y());
+        }
         if (doel->isEnabled()) {
             doelVanStap = doel;
             doelGeklikt = true;
@@ -457,6 +466,10 @@ QString TAap::ControleerKaart(bool alles) {
                            wedstrijd ? "a competition" : "the drill");
     if (kaartOpen) {
         if (wedstrijd) fouten << "the map is open during a competition";
+        // The keyboard reaches the open map alone.
+        if (!kaart->isAncestorOf(w.focusWidget()))
+            fouten << QStringLiteral("the focus is in %1, outside the open map")
+                          .arg(w.focusWidget() ? w.focusWidget()->objectName() : "nothing");
         static const char* staten[] = {"nog niet gemaakt", "fout", "goed", "vlot"};
         // The facts of the rows on screen and their twins give no product.
         std::set<TKaartModel::TSleutel> opScherm;

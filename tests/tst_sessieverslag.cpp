@@ -122,8 +122,7 @@ void TstSessieVerslag::kaart_data() {
     QTest::newRow("a fact in two rows, the wrong one first")
         << "7x8- 7x8+" << QStringList{"7x8 fout"} << QStringList{"7 x 8 #1"} << gewoneVorm;
     QTest::newRow("a fact in two rows, then right in both in a later set")
-        << "7x8- 7x8- | 7x8+ 7x8+" << QStringList{"7x8 goed"} << QStringList{}
-        << gewoneVorm;
+        << "7x8- 7x8- | 7x8+ 7x8+" << QStringList{"7x8 goed"} << QStringList{} << gewoneVorm;
     QTest::newRow("wrong, right, wrong again")
         << "7x8- | 7x8+ | 7x8-" << QStringList{"7x8 fout"} << QStringList{"7 x 8 #2"} << gewoneVorm;
     QTest::newRow("twins are two cells") << "7x8- 8x7+" << QStringList{"8x7 goed", "7x8 fout"}
@@ -164,8 +163,7 @@ void TstSessieVerslag::kaart_data() {
         << "2x2+ | 7x8- 6x6+ 9x9- 3x3- #2" << QStringList{"2x2 goed", "6x6 goed", "7x8 fout"}
         << QStringList{"7 x 8 #1"} << gewoneVorm;
     QTest::newRow("a competition's sets, then the drill goes on")
-        << "7x8- | 7x8- 9x9- #1 | 7x8+" << QStringList{"7x8 goed"} << QStringList{}
-        << gewoneVorm;
+        << "7x8- | 7x8- 9x9- #1 | 7x8+" << QStringList{"7x8 goed"} << QStringList{} << gewoneVorm;
     QTest::newRow("an empty check") << "/" << QStringList{} << QStringList{} << gewoneVorm;
 }
 
@@ -250,16 +248,19 @@ void TstSessieVerslag::wedstrijdLeestDezelfdeSets() {
     TSessieVerslag s;
     TWedstrijdVerslag w(s);
     s.Controle(a); // the drill, before the start
+    s.NieuweSet();
     w.Begin();
     s.Controle(b);
-    w.Volgende();
+    s.NieuweSet();
     s.Controle(a);
-    w.Einde(1);
+    s.Einde(1);
+    w.Einde();
     QCOMPARE(w.Gemaakt(), 3);
     QCOMPARE(w.NogOefenen().size(), std::size_t{3});
     QCOMPARE(s.Sets().size(), std::size_t{3});
     QCOMPARE(s.Staat(8, 7, std::nullopt), TKaartStaat::Fout);
-    QCOMPARE(s.Staat(2, 2, std::nullopt), TKaartStaat::Goed); // the unreached row of the last set left out
+    QCOMPARE(s.Staat(2, 2, std::nullopt),
+             TKaartStaat::Goed); // the unreached row of the last set left out
     QCOMPARE(s.Staat(3, 3, std::nullopt), TKaartStaat::Fout);
 
     w.Vergeet(); // RESET
@@ -272,11 +273,13 @@ void TstSessieVerslag::wedstrijdLeestDezelfdeSets() {
     const std::vector<TGecontroleerdeRij> goed = {{"6", "9", TOordeel::Goed}};
     s.Controle(goed);
     QCOMPARE(s.Staat(9, 6, std::nullopt), TKaartStaat::Goed);
+    s.NieuweSet();
     w.Begin();
     QCOMPARE(s.Staat(9, 6, std::nullopt), TKaartStaat::Goed);
     s.Controle(b);
     QCOMPARE(s.Staat(9, 6, std::nullopt), TKaartStaat::Fout);
-    w.Einde(0);
+    s.Einde(0);
+    w.Einde();
     QCOMPARE(w.Gemaakt(), 2);
     QCOMPARE(s.Sets().size(), std::size_t{5});
 }

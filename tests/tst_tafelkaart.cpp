@@ -42,6 +42,26 @@ void DrukSneltoets(const QString& besturing) {
 }
 
 QWidget* Kaart(const TForm1& w) { return w.findChild<QWidget*>(QStringLiteral("Tafelkaart")); }
+QWidget* Rooster(const TForm1& w) { return Zoek(w, "TafelkaartRooster"); }
+
+// A click of the pupil's mouse: it reaches the window first, and Qt passes it on to the control
+// on top at that point.
+void KlikOp(TForm1& w, QWidget* doel) {
+    QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, doel->mapTo(&w, doel->rect().center()));
+}
+
+QString FocusNaam() {
+    return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+}
+
+// A session with one fact missed, the map open by its key.
+std::unique_ptr<TForm1> KaartOpen() {
+    auto w = Start();
+    Beantwoord(*w, 9);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_L, Qt::AltModifier);
+    return w;
+}
 
 // What the shown cells say, by their name: "7 maal 8 is 56: fout" for multiplier 7, table 8.
 QMap<QString, QString> Cellen(const TForm1& w) {
@@ -140,6 +160,14 @@ private slots:
     void knop();
     void openenEnSluiten_data();
     void openenEnSluiten();
+    void tabBlijftInDeKaart();
+    void pijlenLopenDoorHetRooster();
+    void enterEnEsc_data();
+    void enterEnEsc();
+    void sneltoetsenOnderDeKaart_data();
+    void sneltoetsenOnderDeKaart();
+    void klikBuitenDeKaart_data();
+    void klikBuitenDeKaart();
     void gesloten();
     void onderHetInfovlak();
     void staten();
@@ -209,7 +237,7 @@ void TstTafelkaart::openenEnSluiten() {
     QWidget* kaart = Kaart(*w);
     QVERIFY(kaart && kaart->isVisible());
     QCOMPARE(kaart->geometry(), QRect(24, 136, 841, 313));
-    QCOMPARE(QApplication::focusWidget(), kaart);
+    QCOMPARE(QApplication::focusWidget(), Rooster(*w));
     QVERIFY(Zoek(*w, "VolgendeOefening")->isVisible());
 
     if (sluiten == "Esc")
@@ -228,6 +256,219 @@ void TstTafelkaart::openenEnSluiten() {
     // The next set follows as before.
     DrukSneltoets("VolgendeOefening");
     QCOMPARE(Tekst(*w, "Reeksteller"), QStringLiteral("2"));
+}
+
+// Tab and Shift+Tab go round the grid, the limit and the buttons, OEFEN DEZE only while it can
+// be pressed; a cell counts as the grid. Nothing under the map is reached.
+void TstTafelkaart::tabBlijftInDeKaart() {
+    auto w = KaartOpen();
+    QVERIFY(Zoek(*w, "OefenDezeKnop")->isEnabled());
+    const QStringList rond = {"VlotGrens",         "OefenDezeKnop",    "TafelkaartSluiten",
+                              "TafelkaartRooster", "VlotGrens",        "OefenDezeKnop",
+                              "TafelkaartSluiten", "TafelkaartRooster"};
+    for (const QString& naam : rond) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(FocusNaam(), naam);
+    }
+    for (const char* naam : {"TafelkaartSluiten", "OefenDezeKnop", "VlotGrens", "TafelkaartRooster",
+                             "TafelkaartSluiten"}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(FocusNaam(), QString::fromLatin1(naam));
+    }
+    // From a cell, on to the next stop and back to the grid itself.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QVERIFY(FocusNaam().startsWith("Cel"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(FocusNaam(), QStringLiteral("VlotGrens"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(FocusNaam(), QStringLiteral("TafelkaartRooster"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QVERIFY(FocusNaam().startsWith("Cel"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(FocusNaam(), QStringLiteral("TafelkaartSluiten"));
+
+    // Nothing weak (every answer right at once): OEFEN DEZE is no stop.
+    TTestKlok klok;
+    w = Start();
+    w->ZetKlok(klok);
+    w->NieuweOefeningen();
+    Beantwoord(*w, 10);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_L, Qt::AltModifier);
+    QVERIFY(!Zoek(*w, "OefenDezeKnop")->isEnabled());
+    for (const char* naam : {"VlotGrens", "TafelkaartSluiten", "TafelkaartRooster", "VlotGrens"}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(FocusNaam(), QString::fromLatin1(naam));
+    }
+    QVERIFY(Kaart(*w)->isVisible());
+}
+
+// The arrows walk the shown cells, stop at the edges, and start again from the cell left last;
+// the cell with the focus is what a screen reader is given.
+void TstTafelkaart::pijlenLopenDoorHetRooster() {
+    auto w = Start();
+    Klassiek(*w, "8"); // tables 1 to 10 and multipliers 0 to 10 shown once checked
+    Antwoord(*w, "+++++++++-");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_L, Qt::AltModifier);
+    QCOMPARE(FocusNaam(), QStringLiteral("TafelkaartRooster"));
+    const auto pijl = [](Qt::Key k, int keer = 1) {
+        for (int i = 0; i < keer; ++i)
+            QTest::keyClick(QApplication::focusWidget(), k);
+    };
+    pijl(Qt::Key_Down); // from the grid: the first cell, whichever arrow
+    QCOMPARE(FocusNaam(), QStringLiteral("Cel0x1"));
+    pijl(Qt::Key_Up);
+    pijl(Qt::Key_Left);
+    QCOMPARE(FocusNaam(), QStringLiteral("Cel0x1")); // the edges hold
+    pijl(Qt::Key_Right, 9);
+    pijl(Qt::Key_Down, 7);
+    QCOMPARE(FocusNaam(), QStringLiteral("Cel9x8"));
+    QCOMPARE(
+        QAccessible::queryAccessibleInterface(QApplication::focusWidget())->text(QAccessible::Name),
+        QStringLiteral("9 maal 8: fout")); // on screen: no product
+    pijl(Qt::Key_Right, 5);
+    pijl(Qt::Key_Down, 5);
+    QCOMPARE(FocusNaam(), QStringLiteral("Cel10x10"));
+    // Away and back by Tab: the grid itself, then the arrows go on from the cell left.
+    pijl(Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(FocusNaam(), QStringLiteral("TafelkaartRooster"));
+    pijl(Qt::Key_Left);
+    QCOMPARE(FocusNaam(), QStringLiteral("Cel10x10"));
+    // Opened again, the walk starts from the first cell.
+    pijl(Qt::Key_Escape);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_L, Qt::AltModifier);
+    QCOMPARE(FocusNaam(), QStringLiteral("TafelkaartRooster"));
+    pijl(Qt::Key_Right);
+    QCOMPARE(FocusNaam(), QStringLiteral("Cel0x1"));
+}
+
+// Enter presses the button that has the focus, SLUITEN anywhere else in the map; Esc closes it
+// from anywhere. Closing gives the focus to TAFELKAART.
+void TstTafelkaart::enterEnEsc_data() {
+    QTest::addColumn<int>("tabs");
+    QTest::addColumn<int>("pijlen");
+    QTest::addColumn<int>("toets");
+    QTest::addColumn<bool>("oefent");
+    QTest::newRow("Enter on the grid") << 0 << 0 << int(Qt::Key_Return) << false;
+    QTest::newRow("Enter on a cell") << 0 << 2 << int(Qt::Key_Enter) << false;
+    QTest::newRow("Enter on the limit") << 1 << 0 << int(Qt::Key_Return) << false;
+    QTest::newRow("Enter on OEFEN DEZE") << 2 << 0 << int(Qt::Key_Return) << true;
+    QTest::newRow("Enter on SLUITEN") << 3 << 0 << int(Qt::Key_Return) << false;
+    QTest::newRow("Esc on a cell") << 0 << 1 << int(Qt::Key_Escape) << false;
+    QTest::newRow("Esc on OEFEN DEZE") << 2 << 0 << int(Qt::Key_Escape) << false;
+}
+
+void TstTafelkaart::enterEnEsc() {
+    QFETCH(int, tabs);
+    QFETCH(int, pijlen);
+    QFETCH(int, toets);
+    QFETCH(bool, oefent);
+    auto w = KaartOpen();
+    const QStringList oefeningen = Oefeningen(*w);
+    for (int i = 0; i < tabs; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    for (int i = 0; i < pijlen; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(toets));
+    QVERIFY(!Kaart(*w)->isVisible());
+    QCOMPARE(w->Oefent(), oefent);
+    if (oefent) {
+        QVERIFY(Oefeningen(*w) != oefeningen);
+        QCOMPARE(FocusNaam(), Rij(1, "Result"));
+    } else {
+        QCOMPARE(Oefeningen(*w), oefeningen);
+        QCOMPARE(FocusNaam(), QStringLiteral("TafelkaartKnop"));
+        QVERIFY(Zoek(*w, "VolgendeOefening")->isVisible());
+    }
+}
+
+// Under the open map every shortcut but the map's own does nothing, and typing reaches no field:
+// the map stays open with the focus in it, and the window stays as it was.
+void TstTafelkaart::sneltoetsenOnderDeKaart_data() {
+    QTest::addColumn<QString>("besturing");
+    for (const QString& b : BesturingenMetSneltoets)
+        QTest::newRow(qPrintable(b)) << b;
+    QTest::newRow("typing") << QString();
+}
+
+void TstTafelkaart::sneltoetsenOnderDeKaart() {
+    QFETCH(QString, besturing);
+    auto w = KaartOpen();
+    const QStringList oefeningen = Oefeningen(*w);
+    QStringList antwoorden;
+    for (int k = 1; k <= 10; ++k)
+        antwoorden << Tekst(*w, Rij(k, "Result"));
+    // From the grid, a cell, OEFEN DEZE and SLUITEN in turn.
+    for (const Qt::Key naar : {Qt::Key_unknown, Qt::Key_Down, Qt::Key_Tab, Qt::Key_Tab}) {
+        if (naar != Qt::Key_unknown) QTest::keyClick(QApplication::focusWidget(), naar);
+        const QString focus = FocusNaam();
+        if (besturing.isEmpty())
+            Typ(QApplication::focusWidget(), QStringLiteral("42"));
+        else
+            DrukSneltoets(besturing);
+        QVERIFY2(w->isVisible() && Kaart(*w)->isVisible(), qPrintable(focus));
+        QCOMPARE(FocusNaam(), focus);
+    }
+    QCOMPARE(Oefeningen(*w), oefeningen);
+    for (int k = 1; k <= 10; ++k)
+        QCOMPARE(Tekst(*w, Rij(k, "Result")), antwoorden.at(k - 1));
+    QVERIFY(Zoek(*w, "VolgendeOefening")->isVisible());
+    QVERIFY(!Zoek(*w, "Info")->isVisible());
+    QVERIFY(!Zoek(*w, "OKKnop1")->isVisible());
+    QCOMPARE(Tekst(*w, "Label6"), QStringLiteral("9"));
+    for (QWidget* t : QApplication::topLevelWidgets())
+        QVERIFY2(t == w.get() || !t->isVisible(), qPrintable(t->objectName()));
+    // The map's own key still works.
+    DrukSneltoets("OefenDezeKnop");
+    QVERIFY(!Kaart(*w)->isVisible());
+    QCOMPARE(FocusNaam(), Rij(1, "Result"));
+}
+
+// A click outside the map closes it and does nothing else, whatever it lands on; a click inside
+// leaves it open.
+void TstTafelkaart::klikBuitenDeKaart_data() {
+    QTest::addColumn<QString>("doel");
+    for (const char* doel : {"Kontroleer", "VolgendeOefening", "MaxTerm1", "MaxTerm2",
+                             "TimerMinuten", "KlassiekTafelen", "Negatief", "Image3", "Image1",
+                             "Image4", "TafelkaartKnop", "Reeksteller", "Label36", "Help"})
+        QTest::newRow(doel) << QString::fromLatin1(doel);
+}
+
+void TstTafelkaart::klikBuitenDeKaart() {
+    QFETCH(QString, doel);
+    auto w = KaartOpen();
+    KlikOp(*w, Zoek(*w, "Cel3x2"));
+    QVERIFY(Kaart(*w)->isVisible());
+    QCOMPARE(FocusNaam(), QStringLiteral("Cel3x2"));
+    KlikOp(*w, Zoek(*w, "Legende2"));
+    QVERIFY(Kaart(*w)->isVisible());
+
+    const QStringList oefeningen = Oefeningen(*w);
+    QStringList antwoorden;
+    for (int k = 1; k <= 10; ++k)
+        antwoorden << Tekst(*w, Rij(k, "Result"));
+    QWidget* buiten = Zoek(*w, doel);
+    QVERIFY(!Kaart(*w)->geometry().contains(buiten->mapTo(w.get(), buiten->rect().center())));
+    KlikOp(*w, buiten);
+    QVERIFY(w->isVisible());
+    QVERIFY(!Kaart(*w)->isVisible());
+    QCOMPARE(FocusNaam(), QStringLiteral("TafelkaartKnop"));
+    QCOMPARE(Oefeningen(*w), oefeningen);
+    for (int k = 1; k <= 10; ++k)
+        QCOMPARE(Tekst(*w, Rij(k, "Result")), antwoorden.at(k - 1));
+    QVERIFY(Zoek(*w, "VolgendeOefening")->isVisible());
+    QVERIFY(!Zoek<QCheckBox>(*w, "KlassiekTafelen")->isChecked());
+    QVERIFY(!Zoek<QCheckBox>(*w, "Negatief")->isChecked());
+    QVERIFY(!Zoek(*w, "Info")->isVisible());
+    QCOMPARE(Tekst(*w, "Label6"), QStringLiteral("9"));
+    for (QWidget* t : QApplication::topLevelWidgets())
+        QVERIFY2(t == w.get() || !t->isVisible(), qPrintable(t->objectName()));
+    // The next click is a click again.
+    KlikOp(*w, Zoek(*w, "Kontroleer"));
+    QCOMPARE(FocusNaam(), QStringLiteral("Kontroleer"));
 }
 
 // Once closed, Enter and Esc do what they did before: Enter moves down the answers, Esc presses
@@ -263,23 +504,20 @@ void TstTafelkaart::gesloten() {
     QCOMPARE(Tekst(*w, "TimerMinuten"), QStringLiteral("0"));
 }
 
-// The information panel lies over the map: Enter closes it first, then the map.
+// The map is the top layer while open: opened over the information panel it closes that panel,
+// and the information picture only closes the map.
 void TstTafelkaart::onderHetInfovlak() {
     auto w = Start();
-    Klik(Zoek(*w, "TafelkaartKnop"));
     Klik(Zoek(*w, "Image1"));
-    QVERIFY(Zoek(*w, "Info")->isVisible() && Kaart(*w)->isVisible());
-    const QPoint inBeide = Zoek(*w, "Info")->geometry().center();
-    QCOMPARE(w->childAt(inBeide)->window(), w.get());
-    QVERIFY(Zoek(*w, "Info")->isAncestorOf(w->childAt(inBeide)) ||
-            w->childAt(inBeide) == Zoek(*w, "Info"));
-    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w.get(),
-                    Qt::Key_Return);
-    QVERIFY(!Zoek(*w, "Info")->isVisible());
+    QVERIFY(Zoek(*w, "Info")->isVisible());
+    Klik(Zoek(*w, "TafelkaartKnop"));
     QVERIFY(Kaart(*w)->isVisible());
-    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w.get(),
-                    Qt::Key_Return);
+    QVERIFY(!Zoek(*w, "Info")->isVisible());
+    KlikOp(*w, Zoek(*w, "Image1"));
     QVERIFY(!Kaart(*w)->isVisible());
+    QVERIFY(!Zoek(*w, "Info")->isVisible());
+    KlikOp(*w, Zoek(*w, "Image1"));
+    QVERIFY(Zoek(*w, "Info")->isVisible());
 }
 
 // Classic order gives known sets: the cells say what the checks found, twins apart, a 0 column
@@ -308,20 +546,19 @@ void TstTafelkaart::staten() {
     QCOMPARE(cellen.size(), 11 * 10); // multipliers 0 to 10, tables 1 to 10
     QVERIFY(!cellen.contains("Cel11x8") && !cellen.contains("Cel3x0"));
     QVERIFY(Zoek<QPushButton>(*w, "OefenDezeKnop")->isEnabled());
-    QVERIFY2(Kaart(*w)->accessibleName().startsWith(QStringLiteral(
+    QVERIFY2(Rooster(*w)->accessibleName().startsWith(QStringLiteral(
                  "Tafelkaart. Nog oefenen: 6 maal 8, 7 maal 8, 9 maal 8. Fout: 3 feiten. "
                  "Goed: 7 feiten")),
-             qPrintable(Kaart(*w)->accessibleName()));
+             qPrintable(Rooster(*w)->accessibleName()));
     QVERIFY(!Zoek(*w, "BuitenDeKaart")->isVisible());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
 
-    // The next set, 10 x 8 to 19 x 8: checked with the map open, the map follows.
+    // The next set, 10 x 8 to 19 x 8.
     DrukSneltoets("VolgendeOefening");
     QCOMPARE(Oefeningen(*w).first(), QStringLiteral("10 x 8"));
     Antwoord(*w, "+-+-++++++");
-    DrukSneltoets("TafelkaartKnop");
     DrukSneltoets("Kontroleer");
-    QVERIFY(Kaart(*w)->isVisible());
+    DrukSneltoets("TafelkaartKnop");
     QCOMPARE(Cel(*w, 10, 8), QStringLiteral("10 maal 8: goed"));
     QCOMPARE(Cel(*w, 11, 8), QStringLiteral("11 maal 8: fout"));
     QCOMPARE(Cel(*w, 12, 8), QStringLiteral("12 maal 8: goed"));
@@ -520,9 +757,9 @@ void TstTafelkaart::verborgenProducten() {
         if (!it.value().contains(QStringLiteral(" is "))) verborgen << it.key();
     QCOMPARE(verborgen, QStringList({"Cel10x1", "Cel1x10", "Cel6x6", "Cel7x8", "Cel8x7"}));
     // The summary keeps them too.
-    QVERIFY2(Kaart(*w)->accessibleName().startsWith(QStringLiteral(
+    QVERIFY2(Rooster(*w)->accessibleName().startsWith(QStringLiteral(
                  "Tafelkaart. Nog oefenen: 1 maal 1 is 1, 3 maal 4 is 12, 9 maal 9 is 81.")),
-             qPrintable(Kaart(*w)->accessibleName()));
+             qPrintable(Rooster(*w)->accessibleName()));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
 
     Zet(*w, Tien("2 x 3"));
@@ -860,8 +1097,9 @@ void TstTafelkaart::kaartVolgtDeControles() {
     }
 }
 
-// During a competition the button is disabled, as the settings are; START closes an open map.
-// The competition's checks are on the map afterwards, its unreached rows are not.
+// During a competition the button is disabled, as the settings are; START under an open map
+// waits until the map is closed. The competition's checks are on the map afterwards, its unreached
+// rows are not.
 void TstTafelkaart::wedstrijd() {
     TTestKlok klok;
     auto w = Start();
@@ -874,7 +1112,10 @@ void TstTafelkaart::wedstrijd() {
     DrukSneltoets("TafelkaartKnop");
     QVERIFY(Kaart(*w)->isVisible());
     DrukSneltoets("Startknop");
+    KlikOp(*w, Zoek(*w, "Startknop"));
     QVERIFY(!Kaart(*w)->isVisible());
+    QVERIFY(Zoek(*w, "TafelkaartKnop")->isEnabled());
+    KlikOp(*w, Zoek(*w, "Startknop"));
     QVERIFY(!Zoek(*w, "TafelkaartKnop")->isEnabled());
     QCOMPARE(QApplication::focusWidget(), Zoek(*w, Rij(1, "Result")));
     DrukSneltoets("TafelkaartKnop");
@@ -895,8 +1136,9 @@ void TstTafelkaart::wedstrijd() {
     QCOMPARE(Cel(*w, 3, 8), QStringLiteral("3 maal 8 is 24: nog niet gemaakt")); // unreached
 }
 
-// Each cell is an object of its own named by what it says; the headers stay out of the reading
-// order; both buttons offer their keys.
+// The grid is one object named by the map's summary, whose children are the cells, each named by
+// what it says; the headers, the legend and the title stay out of the reading order, so that a
+// screen reader given the grid reads its name alone. Both buttons offer their keys.
 void TstTafelkaart::toegankelijk() {
     auto w = Start();
     QAccessibleInterface* knop = QAccessible::queryAccessibleInterface(Zoek(*w, "TafelkaartKnop"));
@@ -905,7 +1147,11 @@ void TstTafelkaart::toegankelijk() {
         knop->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
         QStringList{"Alt+L"});
     DrukSneltoets("TafelkaartKnop");
-    QCOMPARE(Kaart(*w)->accessibleName(), QStringLiteral("Tafelkaart: nog niets gecontroleerd"));
+    QAccessibleInterface* rooster = QAccessible::queryAccessibleInterface(Rooster(*w));
+    QCOMPARE(rooster->text(QAccessible::Name),
+             QStringLiteral("Tafelkaart: nog niets gecontroleerd"));
+    QVERIFY(rooster->state().focused);
+    QCOMPARE(rooster->role(), QAccessible::StaticText);
     QAccessibleInterface* oefen = QAccessible::queryAccessibleInterface(Zoek(*w, "OefenDezeKnop"));
     QCOMPARE(oefen->role(), QAccessible::Button);
     QCOMPARE(oefen->text(QAccessible::Name), QStringLiteral("OEFEN DEZE"));
@@ -914,19 +1160,31 @@ void TstTafelkaart::toegankelijk() {
                  ->text(QAccessible::Name),
              QStringLiteral("Tafelkaart sluiten"));
 
+    const auto kinderen = [](QAccessibleInterface* a) {
+        QStringList namen;
+        for (int i = 0; i < a->childCount(); ++i)
+            if (!a->child(i)->state().invisible) namen << a->child(i)->text(QAccessible::Name);
+        return namen;
+    };
     QAccessibleInterface* paneel = QAccessible::queryAccessibleInterface(Kaart(*w));
     QCOMPARE(paneel->role(), QAccessible::Grouping);
-    QStringList kinderen;
-    for (int i = 0; i < paneel->childCount(); ++i)
-        if (!paneel->child(i)->state().invisible)
-            kinderen << paneel->child(i)->text(QAccessible::Name);
-    QVERIFY(kinderen.contains("7 maal 8 is 56: nog niet gemaakt"));
-    QVERIFY(kinderen.contains("OEFEN DEZE"));
-    QVERIFY(kinderen.contains("vlot")); // the legend
-    QVERIFY(!kinderen.contains("7"));   // a header: the cells' names say it
-    QCOMPARE(kinderen.filter(QRegularExpression(" maal ")).size(), 100);
-    QCOMPARE(QAccessible::queryAccessibleInterface(Zoek(*w, "Cel7x8"))->role(),
-             QAccessible::StaticText);
+    // The limit: a combo box showing its value, labelled "Vlot binnen:".
+    QCOMPARE(kinderen(paneel), QStringList({rooster->text(QAccessible::Name), "Vlot binnen:", "3 s",
+                                            "OEFEN DEZE", "Tafelkaart sluiten"}));
+    QAccessibleInterface* grens = QAccessible::queryAccessibleInterface(Zoek(*w, "VlotGrens"));
+    QCOMPARE(grens->role(), QAccessible::ComboBox);
+    const auto label = grens->relations(QAccessible::Label);
+    QVERIFY(!label.isEmpty() && label.first().first->text(QAccessible::Name) == "Vlot binnen:");
+    const QStringList cellen = kinderen(rooster);
+    QCOMPARE(cellen.size(), 100);
+    QVERIFY(cellen.contains("7 maal 8 is 56: nog niet gemaakt"));
+    // Those of the facts on screen without their products.
+    QCOMPARE(
+        cellen.filter(QRegularExpression("^\\d+ maal \\d+( is \\d+)?: nog niet gemaakt$")).size(),
+        100);
+    QAccessibleInterface* cel = QAccessible::queryAccessibleInterface(Zoek(*w, "Cel7x8"));
+    QCOMPARE(cel->role(), QAccessible::StaticText);
+    QCOMPARE(cel->parent()->object(), Rooster(*w));
 }
 
 QTEST_MAIN(TstTafelkaart)

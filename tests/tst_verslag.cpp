@@ -30,10 +30,12 @@ void Speel(TSessieVerslag& sessie, TWedstrijdVerslag& v, const QString& verloop)
             }
             sessie.Controle(rijen);
         }
-        if (s + 1 < sets.size())
-            v.Volgende();
-        else
-            v.Einde(OnbereikteRijen(antwoorden));
+        if (s + 1 < sets.size()) {
+            sessie.NieuweSet();
+        } else {
+            sessie.Einde(static_cast<std::size_t>(OnbereikteRijen(antwoorden)));
+            v.Einde();
+        }
     }
 }
 
@@ -120,19 +122,20 @@ void TstVerslag::alleenTijdensDeWedstrijd() {
     TSessieVerslag s;
     TWedstrijdVerslag v(s);
     s.Controle(fout); // the normal drill
-    v.Volgende();
-    v.Einde(0);
+    v.Einde();
     QCOMPARE(v.Gemaakt(), 0);
     QVERIFY(v.NogOefenen().empty());
 
+    s.NieuweSet();
     v.Begin();
     QVERIFY(v.Neemt());
     s.Controle(fout);
-    v.Einde(0);
+    s.Einde(0);
+    v.Einde();
     QCOMPARE(Feiten(v.NogOefenen()), QStringList{"7 x 8 = 56 #1"});
     s.Controle(ander); // after the end nothing more is taken
-    v.Volgende();
-    v.Einde(0);
+    s.NieuweSet();
+    v.Einde();
     QCOMPARE(Feiten(v.NogOefenen()), QStringList{"7 x 8 = 56 #1"});
     QCOMPARE(v.Gemaakt(), 1);
 
@@ -142,14 +145,17 @@ void TstVerslag::alleenTijdensDeWedstrijd() {
     QVERIFY(v.NogOefenen().empty());
 
     // RESET during the countdown forgets the checked set too; a new start begins empty.
+    s.NieuweSet();
     v.Begin();
     s.Controle(fout);
-    v.Volgende();
+    s.NieuweSet();
     s.Controle(fout);
     v.Vergeet();
+    s.NieuweSet();
     v.Begin();
     s.Controle(ander);
-    v.Einde(0);
+    s.Einde(0);
+    v.Einde();
     QCOMPARE(Feiten(v.NogOefenen()), QStringList{"2 x 9 = 18 #1"});
     QCOMPARE(v.Gemaakt(), 1);
 }
