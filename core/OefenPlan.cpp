@@ -37,8 +37,8 @@ std::vector<std::uint64_t> Termen(const std::string& maximum, bool varieert) {
     const std::int64_t m = LeesGeheelGetal(maximum).value_or(0);
     if (!varieert) return {static_cast<std::uint64_t>(m < 0 ? -m : m)};
     std::vector<std::uint64_t> termen;
-    for (std::uint64_t t = 1; t <= std::min<std::uint64_t>(std::max<std::int64_t>(m, 1), hoogsteVulTerm);
-         ++t)
+    for (std::uint64_t t = 1;
+         t <= std::min<std::uint64_t>(std::max<std::int64_t>(m, 1), hoogsteVulTerm); ++t)
         termen.push_back(t);
     return termen;
 }
@@ -160,13 +160,7 @@ std::vector<TOefenRij> TOefenPlan::Trek(const TSessieVerslag& verslag, const TIn
     };
 
     // Known facts: last found right within the limit.
-    std::vector<TFeitSleutel> bekend;
-    for (const TKaartFeit& f : verslag.Feiten(grens)) {
-        const auto pogingen = verslag.LaatstePogingen(f.Tafel, f.Vermenigvuldiger);
-        if (!pogingen.empty() && pogingen.back().Binnen(grens))
-            bekend.emplace_back(f.Tafel, f.Vermenigvuldiger);
-    }
-    vul(std::move(bekend), false);
+    vul(verslag.Bekend(grens), false);
 
     // Too few known: the settings' range, easiest first, then beyond it.
     const std::vector<std::uint64_t> tafels = Termen(s.MaxTafel, s.Onderliggend);

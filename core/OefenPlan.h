@@ -69,7 +69,6 @@ private:
         std::uint64_t dueVanaf = 1; // the first set it is due in
         bool kortePauze = true;     // missed, slow or not yet asked in practice
         bool vlot = false;          // has left practice
-        std::uint64_t wachtSinds = 0; // the set after which it became due (the longest wait first)
     };
     void NeemOp(const TFeitSleutel& sleutel, std::vector<TPoging> pogingen, std::int32_t gemist);
     bool IsVlot(const TFeit& f) const;

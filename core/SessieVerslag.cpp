@@ -175,12 +175,21 @@ std::vector<TKaartFeit> TSessieVerslag::Zwak(const TVlotGrens& grens) const {
     return feiten;
 }
 
+std::vector<TFeitSleutel> TSessieVerslag::Bekend(const TVlotGrens& grens) const {
+    std::vector<TFeitSleutel> bekend;
+    for (const auto& [sleutel, stand] : alle.feiten)
+        if (stand.aantalPogingen > 0 && stand.pogingen.back().Binnen(grens))
+            bekend.push_back(sleutel);
+    return bekend;
+}
+
 TKaartBeeld TSessieVerslag::Kaart(const TVlotGrens& grens,
                                   std::span<const TFeitSleutel> feitenOpScherm) const {
     const auto verborgen = [&](std::uint64_t t, std::uint64_t v) {
-        return std::any_of(feitenOpScherm.begin(), feitenOpScherm.end(), [&](const TFeitSleutel& f) {
+        const auto zelfdeOfTweeling = [&](const TFeitSleutel& f) {
             return f == TFeitSleutel{t, v} || f == TFeitSleutel{v, t};
-        });
+        };
+        return std::any_of(feitenOpScherm.begin(), feitenOpScherm.end(), zelfdeOfTweeling);
     };
     TKaartBeeld beeld;
     beeld.Vorm = Vorm();

@@ -47,8 +47,9 @@ enum class TKaartStaat {
 // One check's word on a fact: its verdict, and whether it was right within the limit.
 struct TPoging {
     bool Goed = false;
-    std::optional<std::int64_t> TijdMs = std::nullopt; // the worst row's time; none when a row had none
-    bool NooitBinnen = false;           // a row of the fact changed after the first check
+    // The worst row's time; none when a row had none.
+    std::optional<std::int64_t> TijdMs = std::nullopt;
+    bool NooitBinnen = false; // a row of the fact changed after the first check
     bool Binnen(const TVlotGrens& grens) const {
         return Goed && !NooitBinnen && BinnenGrens(TijdMs, grens);
     }
@@ -121,6 +122,8 @@ public:
     // The weak facts: "fout", or right but not within the limit in their last check; ordered as
     // TKaartBeeld::Zwak.
     std::vector<TKaartFeit> Zwak(const TVlotGrens& grens) const;
+    // The known facts: right within the limit in their last check; by table and multiplier.
+    std::vector<TFeitSleutel> Bekend(const TVlotGrens& grens) const;
     // The map's value. The products of the facts on screen (table, multiplier by absolute
     // value), and of their twins, are hidden: the map gives no answer to copy.
     TKaartBeeld Kaart(const TVlotGrens& grens, std::span<const TFeitSleutel> feitenOpScherm) const;

@@ -6,8 +6,9 @@
 namespace {
 // Sums that stop at the largest value instead of overflowing.
 std::int64_t Som(std::int64_t a, std::int64_t b) {
-    return a > std::numeric_limits<std::int64_t>::max() - b ? std::numeric_limits<std::int64_t>::max()
-                                                            : a + b;
+    return a > std::numeric_limits<std::int64_t>::max() - b
+               ? std::numeric_limits<std::int64_t>::max()
+               : a + b;
 }
 } // namespace
 
@@ -49,7 +50,9 @@ void TDenktijd::Focus(std::size_t rij, std::int64_t nuMs) {
     if (gefocust) SluitBezoek(nuMs);
     Lopen(nuMs);
     gefocust = rij;
-    rijen[rij]; // the visit begins with nothing counted
+    TRij& r = rijen[rij]; // the visit begins with nothing counted
+    r.bezoekWacht = 0;
+    r.bezoekGewijzigd = r.bezoekCijfer = false;
 }
 
 void TDenktijd::FocusWeg(std::size_t rij, std::int64_t nuMs) {

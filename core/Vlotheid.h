@@ -52,9 +52,9 @@ public:
 
 private:
     struct TRij {
-        std::int64_t som = 0;        // the waits of closed visits that changed the answer
-        bool gemeten = false;        // a visit changed the answer
-        bool naControle = false;     // changed after the first check
+        std::int64_t som = 0;         // the waits of closed visits that changed the answer
+        bool gemeten = false;         // a visit changed the answer
+        bool naControle = false;      // changed after the first check
         std::int64_t bezoekWacht = 0; // the open visit's wait so far, up to its first digit
         bool bezoekGewijzigd = false, bezoekCijfer = false;
     };

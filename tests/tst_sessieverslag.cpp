@@ -2,39 +2,19 @@
 // map is laid out, the set of missed facts to practise, and the competition's record reading the
 // same sets.
 #include "SessieVerslag.h"
+#include "Verloop.h"
 #include "Verslag.h"
 
 #include <QTest>
 
 namespace {
 
-// A session written as text. Sets are separated by "|"; a set's checks by "/", the last one
-// counts. A row is "MxT" and its verdict: "+" right, "-" wrong. A set ending in "#n" is the last
-// set of a competition whose time ran out with its last n rows unreached. Every set is left, unless
-// `laatsteOpScherm` keeps the last one on screen.
-void Speel(TSessieVerslag& sessie, const QString& verloop, bool laatsteOpScherm = false) {
-    const QStringList sets = verloop.split(QLatin1Char('|'), Qt::SkipEmptyParts);
-    for (const QString& set : sets) {
-        QString controles = set;
-        int onbereikt = -1;
-        if (const auto hek = set.indexOf(QLatin1Char('#')); hek >= 0) {
-            onbereikt = set.mid(hek + 1).trimmed().toInt();
-            controles = set.left(hek);
-        }
-        for (const QString& controle : controles.split(QLatin1Char('/'))) {
-            std::vector<TGecontroleerdeRij> rijen;
-            for (const QString& rij : controle.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-                const QStringList termen = rij.chopped(1).split(QLatin1Char('x'));
-                rijen.push_back({termen[0].toStdString(), termen[1].toStdString(),
-                                 rij.back() == u'+' ? TOordeel::Goed : TOordeel::Fout});
-            }
-            sessie.Controle(rijen);
-        }
-        if (onbereikt >= 0)
-            sessie.Einde(static_cast<std::size_t>(onbereikt));
-        else if (!laatsteOpScherm || &set != &sets.back())
-            sessie.NieuweSet();
-    }
+// A limit in a table: -1 is "geen tijd".
+TVlotGrens Grens(int ms) { return ms < 0 ? TVlotGrens{} : TVlotGrens{ms}; }
+
+// "7x8": a fact as multiplier x table.
+QString Naam(const TKaartFeit& f) {
+    return QStringLiteral("%1x%2").arg(f.Vermenigvuldiger).arg(f.Tafel);
 }
 
 QString Staat(TKaartStaat s) {
@@ -95,6 +75,10 @@ private slots:
     void kaart_data();
     void kaart();
     void nietsGecontroleerd();
+    void staten_data();
+    void staten();
+    void kaartBeeld_data();
+    void kaartBeeld();
     void oefenDeze_data();
     void oefenDeze();
     void wedstrijdLeestDezelfdeSets();
@@ -207,6 +191,162 @@ void TstSessieVerslag::nietsGecontroleerd() {
     QCOMPARE(s.Sets().size(), std::size_t{1});
 }
 
+void TstSessieVerslag::staten_data() {
+    QTest::addColumn<QString>("verloop");
+    QTest::addColumn<int>("grens");
+    QTest::addColumn<QStringList>("kaart");
+    QTest::addColumn<QStringList>("zwak");
+
+    QTest::newRow("right within the limit twice: vlot")
+        << "7x8+2000 | 7x8+2500" << 3000 << QStringList{"7x8 vlot"} << QStringList{};
+    QTest::newRow("right within once: goed, not weak")
+        << "7x8+2000" << 3000 << QStringList{"7x8 goed"} << QStringList{};
+    QTest::newRow("the limit itself is within")
+        << "7x8+3000 | 7x8+3000" << 3000 << QStringList{"7x8 vlot"} << QStringList{};
+    QTest::newRow("a millisecond over the limit is slow")
+        << "7x8+3000 | 7x8+3001" << 3000 << QStringList{"7x8 goed"} << QStringList{"7x8"};
+    QTest::newRow("slow before, within last: goed, not weak")
+        << "7x8+3001 | 7x8+3000" << 3000 << QStringList{"7x8 goed"} << QStringList{};
+    QTest::newRow("2 s") << "7x8+1900 | 7x8+2100" << 2000 << QStringList{"7x8 goed"}
+                         << QStringList{"7x8"};
+    QTest::newRow("5 s") << "7x8+4900 | 7x8+2100" << 5000 << QStringList{"7x8 vlot"}
+                         << QStringList{};
+    QTest::newRow("7 s") << "7x8+7100 | 7x8+6900 | 7x8+6900" << 7000
+                         << QStringList{"7x8 vlot"} << QStringList{};
+    QTest::newRow("geen tijd: right twice is vlot, however slow")
+        << "7x8+9000 | 7x8+" << -1 << QStringList{"7x8 vlot"} << QStringList{};
+    QTest::newRow("geen tijd: right once is goed")
+        << "7x8- | 7x8+9000" << -1 << QStringList{"7x8 goed"} << QStringList{};
+    QTest::newRow("geen tijd: only wrong is weak")
+        << "7x8+9000 3x4-" << -1 << QStringList{"3x4 fout", "7x8 goed"} << QStringList{"3x4"};
+    QTest::newRow("a limit: no time measured is never within")
+        << "7x8+ | 7x8+" << 3000 << QStringList{"7x8 goed"} << QStringList{"7x8"};
+    QTest::newRow("the last three: one within two checks back counts")
+        << "7x8+1000 | 7x8- | 7x8+1000" << 3000 << QStringList{"7x8 vlot"} << QStringList{};
+    QTest::newRow("the last three: one within three checks back no longer counts")
+        << "7x8+1000 | 7x8- | 7x8- | 7x8+1000" << 3000 << QStringList{"7x8 goed"}
+        << QStringList{};
+    QTest::newRow("vlot, then wrong: fout")
+        << "7x8+1000 | 7x8+1000 | 7x8-" << 3000 << QStringList{"7x8 fout"} << QStringList{"7x8"};
+    QTest::newRow("vlot, then slow: goed and weak")
+        << "7x8+1000 | 7x8+1000 | 7x8+4000" << 3000 << QStringList{"7x8 goed"}
+        << QStringList{"7x8"};
+    QTest::newRow("changed after the first check: never within")
+        << "7x8+1000 | 7x8+1000!" << 3000 << QStringList{"7x8 goed"} << QStringList{"7x8"};
+    QTest::newRow("a re-check replaces the set's entry, not adds one")
+        << "7x8+1000 | 7x8-/7x8- | 7x8+1000" << 3000 << QStringList{"7x8 vlot"}
+        << QStringList{};
+    QTest::newRow("a re-check's slow row replaces a fast one")
+        << "7x8+1000 | 7x8+1000/7x8+5000" << 3000 << QStringList{"7x8 goed"}
+        << QStringList{"7x8"};
+    QTest::newRow("a fact in two rows counts by its slower row")
+        << "7x8+1000 2x2+1000 7x8+4000 | 7x8+1000 2x2+1000" << 3000
+        << QStringList{"2x2 vlot", "7x8 goed"} << QStringList{};
+    QTest::newRow("a fact in two rows, one without time: none")
+        << "7x8+1000 7x8+ | 7x8+1000" << 3000 << QStringList{"7x8 goed"} << QStringList{};
+    QTest::newRow("a fact in two rows, one changed after the check")
+        << "7x8+1000 | 7x8+1000 7x8+1000!" << 3000 << QStringList{"7x8 goed"}
+        << QStringList{"7x8"};
+    QTest::newRow("weak: most missed first, then first missed, then never missed by table")
+        << "6x6+5000 3x3+5000 4x4- | 4x4- 5x5- 1x9- | 1x9-" << 3000
+        << QStringList{"3x3 goed", "4x4 fout", "5x5 fout", "6x6 goed", "1x9 fout"}
+        << QStringList{"4x4", "1x9", "5x5", "3x3", "6x6"};
+    QTest::newRow("signs: one fact, its time too")
+        << "-7x8+1000 | 7x-8+2000" << 3000 << QStringList{"7x8 vlot"} << QStringList{};
+    QTest::newRow("a competition's unreached rows leave no entry")
+        << "7x8+1000 | 2x2+1000 7x8- #1 | 7x8+1000" << 3000
+        << QStringList{"2x2 goed", "7x8 vlot"} << QStringList{};
+}
+
+// The four states and the weak facts under each limit; the set on screen counts as soon as it
+// is checked, before it is left.
+void TstSessieVerslag::staten() {
+    QFETCH(QString, verloop);
+    QFETCH(int, grens);
+    QFETCH(QStringList, kaart);
+    QFETCH(QStringList, zwak);
+    for (const bool opScherm : {false, true}) {
+        TSessieVerslag s;
+        Speel(s, verloop, opScherm);
+        QStringList uit, zwakUit;
+        for (const TKaartFeit& f : s.Feiten(Grens(grens))) {
+            uit << Naam(f) + u' ' + Staat(f.Staat);
+            QCOMPARE(s.Staat(f.Tafel, f.Vermenigvuldiger, Grens(grens)), f.Staat);
+        }
+        for (const TKaartFeit& f : s.Zwak(Grens(grens)))
+            zwakUit << Naam(f);
+        QCOMPARE(uit, kaart);
+        QCOMPARE(zwakUit, zwak);
+    }
+}
+
+void TstSessieVerslag::kaartBeeld_data() {
+    QTest::addColumn<QString>("verloop");
+    QTest::addColumn<QString>("opScherm"); // the facts in the rows on screen, "MxT"
+    QTest::addColumn<QStringList>("verborgen");
+    QTest::addColumn<QStringList>("zwakVerborgen");
+    QTest::addColumn<QString>("tellingen"); // fout goed vlot
+    QTest::addColumn<int>("cellen");
+
+    QTest::newRow("nothing on screen hides nothing")
+        << "7x8- 2x2+1000 | 2x2+1000 3x3+" << "" << QStringList{} << QStringList{} << "1 1 1"
+        << 100;
+    QTest::newRow("a fact on screen hides its cell and its twin's, checked or not")
+        << "7x8-" << "7x8 5x5" << QStringList{"5x5", "7x8", "8x7"} << QStringList{"7x8"}
+        << "1 0 0" << 100;
+    QTest::newRow("a weak fact not on screen keeps its product")
+        << "7x8- 6x9-" << "7x8" << QStringList{"7x8", "8x7"} << QStringList{"7x8"} << "2 0 0"
+        << 100;
+    QTest::newRow("a fact beyond the grid: its weak entry hides, no cell does")
+        << "13x4- 2x2+" << "13x4" << QStringList{} << QStringList{"13x4"} << "1 1 0" << 120;
+    QTest::newRow("a 0 column, no 0 row: the twin has no cell")
+        << "0x7+1000" << "0x7" << QStringList{"0x7"} << QStringList{} << "0 1 0" << 110;
+}
+
+// The one value the map draws: every cell of the grid in order, its state as the record says,
+// and no product of a fact on screen.
+void TstSessieVerslag::kaartBeeld() {
+    QFETCH(QString, verloop);
+    QFETCH(QString, opScherm);
+    QFETCH(QStringList, verborgen);
+    QFETCH(QStringList, zwakVerborgen);
+    QFETCH(QString, tellingen);
+    QFETCH(int, cellen);
+    TSessieVerslag s;
+    Speel(s, verloop);
+    std::vector<TFeitSleutel> feiten;
+    for (const QString& feit : opScherm.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QStringList termen = feit.split(QLatin1Char('x'));
+        feiten.push_back({termen[1].toULongLong(), termen[0].toULongLong()});
+    }
+    const TVlotGrens grens = standaardVlotGrensMs;
+    const TKaartBeeld beeld = s.Kaart(grens, feiten);
+    QCOMPARE(beeld.Vorm, s.Vorm());
+    QCOMPARE(int(beeld.Cellen.size()), cellen);
+    QStringList uit;
+    std::size_t i = 0;
+    for (std::uint64_t t = beeld.Vorm.NulTafel ? 0 : 1; t <= beeld.Vorm.HoogsteTafel; ++t)
+        for (std::uint64_t v = beeld.Vorm.NulVermenigvuldiger ? 0 : 1;
+             v <= beeld.Vorm.HoogsteVermenigvuldiger; ++v, ++i) {
+            const TKaartFeit& c = beeld.Cellen.at(i);
+            QCOMPARE(c.Tafel, t);
+            QCOMPARE(c.Vermenigvuldiger, v);
+            QCOMPARE(c.Staat, s.Staat(t, v, grens));
+            if (c.ProductVerborgen) uit << Naam(c);
+        }
+    uit.sort();
+    QCOMPARE(uit, verborgen);
+    QStringList zwakUit;
+    for (const TKaartFeit& f : beeld.Zwak)
+        if (f.ProductVerborgen) zwakUit << Naam(f);
+    QCOMPARE(zwakUit, zwakVerborgen);
+    QCOMPARE(QStringLiteral("%1 %2 %3")
+                 .arg(beeld.AantalFout)
+                 .arg(beeld.AantalGoed)
+                 .arg(beeld.AantalVlot),
+             tellingen);
+}
+
 void TstSessieVerslag::oefenDeze_data() {
     QTest::addColumn<QString>("verloop");
     QTest::addColumn<QStringList>("set");
@@ -259,8 +399,8 @@ void TstSessieVerslag::wedstrijdLeestDezelfdeSets() {
     QCOMPARE(w.NogOefenen().size(), std::size_t{3});
     QCOMPARE(s.Sets().size(), std::size_t{3});
     QCOMPARE(s.Staat(8, 7, std::nullopt), TKaartStaat::Fout);
-    QCOMPARE(s.Staat(2, 2, std::nullopt),
-             TKaartStaat::Goed); // the unreached row of the last set left out
+    // The unreached row of the last set is left out.
+    QCOMPARE(s.Staat(2, 2, std::nullopt), TKaartStaat::Goed);
     QCOMPARE(s.Staat(3, 3, std::nullopt), TKaartStaat::Fout);
 
     w.Vergeet(); // RESET
