@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QTimer>
@@ -26,6 +27,12 @@ TGebeurtenissen::TGebeurtenissen(QWidget* venster_)
     connect(naschilderen, &QTimer::timeout, this, &TGebeurtenissen::SchilderNa);
     // Application-wide, so that mouse moves and keys are seen before any control handles them.
     qApp->installEventFilter(this);
+    hulpmiddel.ooit = QAccessible::isActive();
+    QAccessible::installActivationObserver(&hulpmiddel);
+    // Another program taking the focus: the window may get no event of its own for it.
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
+        if (s != Qt::ApplicationActive) ZetActief(false);
+    });
 }
 
 void TGebeurtenissen::MaakGewoonVenster() {
@@ -39,7 +46,16 @@ void TGebeurtenissen::MaakGewoonVenster() {
     PlaatsOpScherm(venster);
 }
 
-TGebeurtenissen::~TGebeurtenissen() { qApp->removeEventFilter(this); }
+TGebeurtenissen::~TGebeurtenissen() {
+    QAccessible::removeActivationObserver(&hulpmiddel);
+    qApp->removeEventFilter(this);
+}
+
+void TGebeurtenissen::THulpmiddel::accessibilityActiveChanged(bool actief) {
+    if (!actief || ooit) return;
+    ooit = true;
+    if (reactie) reactie();
+}
 
 void TGebeurtenissen::KiesVenstersysteem() {
     // Under X the window manager draws the title bar as the window asks (close only), the
@@ -101,6 +117,44 @@ void TGebeurtenissen::OpVinkje(QCheckBox* vak, Reactie r) {
 }
 
 void TGebeurtenissen::OpActivering(Reactie r) { activering = std::move(r); }
+
+void TGebeurtenissen::OpActiefWissel(std::function<void(bool)> r) { actiefWissel = std::move(r); }
+
+void TGebeurtenissen::ZetActief(bool nu) {
+    if (nu == actief) return;
+    actief = nu;
+    if (actiefWissel) actiefWissel(nu);
+}
+
+namespace {
+// Whether the new text holds a digit that the old did not: what lies between their common start
+// and their common end, which covers a typed key, a paste over a selection and a whole new text.
+bool CijferErbij(const QString& oud, const QString& nieuw) {
+    qsizetype begin = 0;
+    while (begin < oud.size() && begin < nieuw.size() && oud[begin] == nieuw[begin])
+        ++begin;
+    qsizetype eindOud = oud.size(), eindNieuw = nieuw.size();
+    while (eindOud > begin && eindNieuw > begin && oud[eindOud - 1] == nieuw[eindNieuw - 1]) {
+        --eindOud;
+        --eindNieuw;
+    }
+    for (qsizetype i = begin; i < eindNieuw; ++i)
+        if (nieuw[i].isDigit()) return true;
+    return false;
+}
+} // namespace
+
+void TGebeurtenissen::OpInvoer(QLineEdit* veld, InvoerReactie r) {
+    Besturing(veld);
+    // The text itself, not the keys: a paste, an input method and assistive technology change
+    // it without a key press of a digit.
+    connect(veld, &QLineEdit::textChanged, this,
+            [r = std::move(r), vorig = veld->text()](const QString& tekst) mutable {
+                const bool cijfer = CijferErbij(vorig, tekst);
+                vorig = tekst;
+                r(cijfer);
+            });
+}
 
 void TGebeurtenissen::OpSneltoets(QWidget* w, const QKeySequence& toets) {
     Besturing(w);
@@ -228,6 +282,7 @@ void TGebeurtenissen::EigenVenster(QWidget* w) {
 void TGebeurtenissen::EersteKeerGetoond() {
     eersteKeer = false;
     activerenNaTonen = true;
+    ZetActief(true);
     if (activering) activering();
 }
 
@@ -286,6 +341,7 @@ void TGebeurtenissen::Terugkeer() {
     for (const auto& eigen : eigenVensters)
         if (eigen && eigen->isVisible()) return;
     eigenVensterGesloten = false;
+    ZetActief(true);
     if (activering) activering();
     // A compositing window manager may leave the return's paint off the screen (mutter 43 on a
     // busy machine, right after our dialog was shown and closed): it keeps showing the disabled
@@ -345,6 +401,8 @@ bool TGebeurtenissen::eventFilter(QObject* doel, QEvent* e) {
     switch (e->type()) {
     case QEvent::WindowActivate:
         return VensterGeactiveerd(w);
+    case QEvent::WindowDeactivate:
+        return VensterGedeactiveerd(w);
     case QEvent::Show:
         return Getoond(w);
     case QEvent::ShowToParent:
@@ -374,16 +432,27 @@ bool TGebeurtenissen::VensterGeactiveerd(QWidget* w) {
     // A control that lost the focus while the window was inactive (the exercise area being
     // disabled at the end of a competition) was told nothing; it is told now.
     FocusVerschoven();
+    // Back from another program; a return from our own window counts once it is handled.
+    if (venster->isEnabled() && !eigenVensterGesloten && !eersteKeer) ZetActief(true);
+    return false;
+}
+
+bool TGebeurtenissen::VensterGedeactiveerd(QWidget* w) {
+    if (w == venster) ZetActief(false);
     return false;
 }
 
 bool TGebeurtenissen::Getoond(QWidget* w) {
     if (w == venster && eersteKeer) EersteKeerGetoond();
-    if (w->isWindow() && eigenVensters.contains(w)) EigenVensterGetoond(w);
+    if (w->isWindow() && eigenVensters.contains(w)) {
+        ZetActief(false);
+        EigenVensterGetoond(w);
+    }
     return false;
 }
 
 bool TGebeurtenissen::Verborgen(QWidget* w) {
+    if (w == venster) ZetActief(false);
     // Our own window closed: the return to the main window does not wait for the window system
     // to activate it. Some never do (weston), and focus and activation events arrive in any
     // order and timing (mutter), or not at all while another program has the focus.
@@ -396,6 +465,7 @@ bool TGebeurtenissen::Verborgen(QWidget* w) {
 
 bool TGebeurtenissen::BruikbaarheidVeranderd(QWidget* w) {
     if (w != venster) return false;
+    if (!venster->isEnabled()) ZetActief(false);
     // Disabling the window (our own dialog opens) takes the focus from its control; in a window
     // that is not active Qt does that silently too.
     if (!venster->isActiveWindow()) FocusVerschoven();

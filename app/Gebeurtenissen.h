@@ -6,6 +6,7 @@
 // bridges the window systems: the main window's kind and place, our own dialogs' parent, place
 // and focus, and when the window counts as activated.
 
+#include <QAccessible>
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -19,6 +20,7 @@
 class QCheckBox;
 class QFocusEvent;
 class QKeyEvent;
+class QLineEdit;
 class QMouseEvent;
 class QWidget;
 class QTimer;
@@ -70,6 +72,19 @@ public:
     // usable, whatever the order of the window system's focus and activation events. A return
     // from another program is none.
     void OpActivering(Reactie r);
+    // The field's text changed by any means: typed, pasted, an input method's commit, assistive
+    // technology setting it, or the program. `cijfer`: the change put a digit into the text.
+    using InvoerReactie = std::function<void(bool cijfer)>;
+    void OpInvoer(QLineEdit* veld, InvoerReactie r);
+    // The window starts or stops counting as activated. It counts from the moments OpActivering
+    // reports and from the desktop activating it again, until another program or one of our own
+    // windows takes the focus, or it is disabled or hidden.
+    void OpActiefWissel(std::function<void(bool actief)> r);
+    bool TeltAlsActief() const { return actief; }
+    // Whether assistive technology (a screen reader, a switch program) has been active at any
+    // time of the program's run, and the moment it first becomes so.
+    bool HulpmiddelOoitActief() const { return hulpmiddel.ooit; }
+    void OpHulpmiddel(Reactie r) { hulpmiddel.reactie = std::move(r); }
     // The key presses the control: a control that takes the focus gets it first (so the control
     // left behind has its focus-lost reaction, as with a click), then its click reaction runs.
     void OpSneltoets(QWidget* w, const QKeySequence& toets);
@@ -111,6 +126,7 @@ private:
     // One function for each event the adapter bridges; each returns whether the event is
     // consumed.
     bool VensterGeactiveerd(QWidget* w);
+    bool VensterGedeactiveerd(QWidget* w);
     bool Getoond(QWidget* w);
     bool GetoondAanOuder(QWidget* w);
     bool Verborgen(QWidget* w);
@@ -138,6 +154,15 @@ private:
     // shown, enabled and no other window of ours is open.
     void Terugkeer();
     void SchilderNa();
+    void ZetActief(bool nu);
+
+    // Qt tells the program when its platform's accessibility bridge becomes active: a client
+    // such as a screen reader has registered.
+    struct THulpmiddel : QAccessible::ActivationObserver {
+        void accessibilityActiveChanged(bool actief) override;
+        bool ooit = false;
+        Reactie reactie;
+    };
 
     // The panel that has the keyboard and the mouse while it is shown.
     bool BovenvlakOpen() const;
@@ -167,6 +192,9 @@ private:
     bool muisGeslikt = false;
     bool eersteKeer = true;
     bool activerenNaTonen = false; // the window is first being shown
+    bool actief = false;
+    std::function<void(bool)> actiefWissel;
+    THulpmiddel hulpmiddel;
     // One of our own windows closed and the main window has not reacted to it yet.
     bool eigenVensterGesloten = false;
     // Paints the whole main window again after a return.

@@ -3,6 +3,7 @@
 #include "Getaltekst.h"
 #include "Toegankelijkheid.h"
 
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -12,6 +13,18 @@
 #include <algorithm>
 
 namespace {
+
+// The limit's choices: the limits in order, then "geen tijd" (right or wrong alone).
+constexpr int aantalGrenzen = static_cast<int>(vlotGrenzenMs.size()) + 1;
+
+TVlotGrens GrensVan(int i) {
+    return i < static_cast<int>(vlotGrenzenMs.size()) ? TVlotGrens(vlotGrenzenMs[i]) : std::nullopt;
+}
+
+QString GrensTekst(int i) {
+    const TVlotGrens grens = GrensVan(i);
+    return grens ? QStringLiteral("%1 s").arg(*grens / 1000) : QStringLiteral("geen tijd");
+}
 
 // The grid's room on the panel, the column of table numbers and the row of multipliers.
 constexpr QRect rooster{12, 12, 594, 270};
@@ -39,7 +52,7 @@ TKleuren KleurenVan(TKaartStaat staat) {
 }
 
 // Each state has a mark of its own, so that no one needs the colours to tell them apart: a dash,
-// a check mark, a cross, and an arrow up for a fact that was wrong and is right now.
+// a cross, a check mark, and two check marks for a fact known by heart.
 void TekenMerk(QPainter& p, const QRectF& r, TKaartStaat staat, const QColor& kleur) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
@@ -59,18 +72,19 @@ void TekenMerk(QPainter& p, const QRectF& r, TKaartStaat staat, const QColor& kl
         pad.lineTo(punt(0.38, 0.88));
         pad.lineTo(punt(0.95, 0.12));
         break;
+    case TKaartStaat::Vlot:
+        pad.moveTo(punt(0.0, 0.5));
+        pad.lineTo(punt(0.22, 0.85));
+        pad.lineTo(punt(0.55, 0.12));
+        pad.moveTo(punt(0.42, 0.5));
+        pad.lineTo(punt(0.64, 0.85));
+        pad.lineTo(punt(1.0, 0.12));
+        break;
     case TKaartStaat::Fout:
         pad.moveTo(punt(0.1, 0.1));
         pad.lineTo(punt(0.9, 0.9));
         pad.moveTo(punt(0.9, 0.1));
         pad.lineTo(punt(0.1, 0.9));
-        break;
-    case TKaartStaat::Vlot:
-        pad.moveTo(punt(0.5, 0.95));
-        pad.lineTo(punt(0.5, 0.08));
-        pad.moveTo(punt(0.12, 0.45));
-        pad.lineTo(punt(0.5, 0.08));
-        pad.lineTo(punt(0.88, 0.45));
         break;
     }
     p.drawPath(pad);
@@ -82,9 +96,9 @@ QString Product(std::uint64_t tafel, std::uint64_t vermenigvuldiger) {
                                                  static_cast<long double>(tafel)));
 }
 
-QString FeitNaam(std::uint64_t tafel, std::uint64_t vermenigvuldiger) {
+QString FeitNaam(std::uint64_t tafel, std::uint64_t vermenigvuldiger, bool productVerborgen) {
     return FeitUitspraak(QString::number(vermenigvuldiger), QString::number(tafel),
-                         Product(tafel, vermenigvuldiger));
+                         productVerborgen ? QString() : Product(tafel, vermenigvuldiger));
 }
 
 // A frame round what has the keyboard's focus, seen on every colour of the map.
@@ -114,23 +128,30 @@ TKaartCel::TKaartCel(QWidget* ouder) : QWidget(ouder) {
 void TKaartCel::focusInEvent(QFocusEvent*) { update(); }
 void TKaartCel::focusOutEvent(QFocusEvent*) { update(); }
 
-void TKaartCel::Zet(std::uint64_t tafel, std::uint64_t vermenigvuldiger, TKaartStaat nieuw) {
+void TKaartCel::Zet(std::uint64_t tafel, std::uint64_t vermenigvuldiger, TKaartStaat nieuw,
+                    std::optional<std::int64_t> tijdMs, bool productVerborgen) {
+    // The fact in place of its product where the rows on screen ask it: the map gives no answer
+    // to copy.
+    const QString tekst = productVerborgen
+                              ? QStringLiteral("%1×%2").arg(vermenigvuldiger).arg(tafel)
+                              : Product(tafel, vermenigvuldiger);
     // Most cells are as they were when the map opens again: they cost nothing then.
-    if (!product.isEmpty() && tafel == tafel_ && vermenigvuldiger == vermenigvuldiger_ &&
-        nieuw == staat)
-        return;
-    tafel_ = tafel;
-    vermenigvuldiger_ = vermenigvuldiger;
-    product = Product(tafel, vermenigvuldiger);
+    if (tekst == getoond && nieuw == staat && tijdMs == tijd) return;
+    getoond = tekst;
+    verborgen = productVerborgen;
     staat = nieuw;
-    setAccessibleName(FeitNaam(tafel, vermenigvuldiger) + QStringLiteral(": ") +
+    tijd = tijdMs;
+    setAccessibleName(FeitNaam(tafel, vermenigvuldiger, productVerborgen) + QStringLiteral(": ") +
                       TTafelkaart::StaatTekst(staat));
+    const QString seconden = tijd ? TTafelkaart::SecondenTekst(*tijd) : QString();
+    setToolTip(seconden);
+    setAccessibleDescription(seconden);
     update();
 }
 
 void TKaartCel::ZetVoorbeeld(TKaartStaat nieuw) {
     staat = nieuw;
-    product.clear();
+    getoond.clear();
     update();
 }
 
@@ -141,16 +162,19 @@ void TKaartCel::paintEvent(QPaintEvent*) {
     const QRect r = rect().adjusted(1, 1, -1, -1);
     p.fillRect(r, kleuren.achtergrond);
     const int merk = std::clamp(r.height() - 8, 6, 12);
-    if (product.isEmpty()) {
+    if (getoond.isEmpty()) {
         TekenMerk(p, QRectF(r.center().x() - merk / 2.0, r.center().y() - merk / 2.0, merk, merk),
                   staat, kleuren.teken);
         return;
     }
     TekenMerk(p, QRectF(r.right() - 3 - merk, r.center().y() - merk / 2.0 + 0.5, merk, merk), staat,
               kleuren.teken);
-    p.setFont(font());
+    // A fact is longer than its product: it takes the smaller type.
+    QFont letter = font();
+    if (verborgen) letter.setPixelSize(std::max(9, letter.pixelSize() - 3));
+    p.setFont(letter);
     p.setPen(kleuren.voorgrond);
-    p.drawText(r.adjusted(2, 0, -(merk + 5), 0), Qt::AlignCenter, product);
+    p.drawText(r.adjusted(1, 0, -(merk + 4), 0), Qt::AlignCenter, getoond);
     if (hasFocus()) TekenFocus(p, rect());
 }
 
@@ -175,22 +199,33 @@ void TKaartRooster::NeemFocus() {
 void TKaartRooster::keyPressEvent(QKeyEvent* e) {
     int dt = 0, dv = 0;
     switch (e->key()) {
-    case Qt::Key_Left: dv = -1; break;
-    case Qt::Key_Right: dv = 1; break;
-    case Qt::Key_Up: dt = -1; break;
-    case Qt::Key_Down: dt = 1; break;
-    default: return QWidget::keyPressEvent(e);
+    case Qt::Key_Left:
+        dv = -1;
+        break;
+    case Qt::Key_Right:
+        dv = 1;
+        break;
+    case Qt::Key_Up:
+        dt = -1;
+        break;
+    case Qt::Key_Down:
+        dt = 1;
+        break;
+    default:
+        return QWidget::keyPressEvent(e);
     }
     e->accept();
     const auto getoond = [this](int t, int v) {
-        return t >= 0 && t <= grootste && v >= 0 && v <= grootste && cellen[t][v]->isVisibleTo(this);
+        return t >= 0 && t <= grootste && v >= 0 && v <= grootste &&
+               cellen[t][v]->isVisibleTo(this);
     };
     int t = tafel, v = vermenigvuldiger;
     if (focusWidget() == this || !getoond(t, v)) {
         // From the grid itself: to the cell left last, or the first.
         if (!getoond(t, v))
             for (t = 0; t <= grootste; ++t) {
-                for (v = 0; v <= grootste && !getoond(t, v); ++v) {}
+                for (v = 0; v <= grootste && !getoond(t, v); ++v) {
+                }
                 if (v <= grootste) break;
             }
     } else if (getoond(t + dt, v + dv)) {
@@ -223,8 +258,8 @@ TTafelkaart::TTafelkaart(QWidget* ouder)
     for (int i = 0; i <= grootste; ++i) {
         tafelKoppen[i] = Tekst(Rooster, QStringLiteral("Tafel%1Kop").arg(i), {}, QString::number(i),
                                16, Qt::AlignRight | Qt::AlignVCenter);
-        vermenigvuldigerKoppen[i] = Tekst(Rooster, QStringLiteral("Vermenigvuldiger%1Kop").arg(i), {},
-                                          QString::number(i), 16, Qt::AlignCenter);
+        vermenigvuldigerKoppen[i] = Tekst(Rooster, QStringLiteral("Vermenigvuldiger%1Kop").arg(i),
+                                          {}, QString::number(i), 16, Qt::AlignCenter);
         Sier(*tafelKoppen[i]);
         Sier(*vermenigvuldigerKoppen[i]);
         ZetTekstKleur(tafelKoppen[i], Kleur::Geel);
@@ -238,32 +273,44 @@ TTafelkaart::TTafelkaart(QWidget* ouder)
 
     Titel = Tekst(this, QStringLiteral("TafelkaartTitel"), {rechts, 10, rechtsBreedte, 30},
                   QStringLiteral("Tafelkaart"), 24, Qt::AlignLeft | Qt::AlignVCenter);
-    Uitleg = Tekst(this, QStringLiteral("TafelkaartUitleg"), {rechts, 44, rechtsBreedte, 34},
+    Uitleg = Tekst(this, QStringLiteral("TafelkaartUitleg"), {rechts, 40, rechtsBreedte, 34},
                    QStringLiteral("rijen: tafels\nkolommen: vermenigvuldigers"), 13,
                    Qt::AlignLeft | Qt::AlignTop);
     Sier(*Titel);
     Sier(*Uitleg);
-    const TKaartStaat staten[] = {TKaartStaat::NietGemaakt, TKaartStaat::Goed, TKaartStaat::Fout,
+    GrensLabel = Tekst(this, QStringLiteral("VlotGrensLabel"), {rechts, 78, 92, 24},
+                       QStringLiteral("Vlot binnen:"), 13, Qt::AlignLeft | Qt::AlignVCenter);
+    VlotGrens = new QComboBox(this);
+    VlotGrens->setObjectName(QStringLiteral("VlotGrens"));
+    VlotGrens->setGeometry(rechts + 96, 78, rechtsBreedte - 96, 24);
+    VlotGrens->setFont(Lettertype(MsSansSerif, 13, Vet));
+    for (int i = 0; i < aantalGrenzen; ++i)
+        VlotGrens->addItem(GrensTekst(i));
+    GrensLabel->setBuddy(VlotGrens);
+    connect(VlotGrens, &QComboBox::activated, this, [this](int i) {
+        if (i >= 0 && i < aantalGrenzen) emit GrensGekozen(GrensVan(i));
+    });
+    const TKaartStaat staten[] = {TKaartStaat::NietGemaakt, TKaartStaat::Fout, TKaartStaat::Goed,
                                   TKaartStaat::Vlot};
     for (int i = 0; i < 4; ++i) {
-        const int boven = 88 + 28 * i;
+        const int boven = 108 + 25 * i;
         auto* voorbeeld = new TKaartCel(this);
         voorbeeld->setObjectName(QStringLiteral("Legende%1Voorbeeld").arg(i + 1));
-        voorbeeld->setGeometry(rechts, boven, 40, 24);
+        voorbeeld->setGeometry(rechts, boven, 40, 22);
         voorbeeld->ZetVoorbeeld(staten[i]);
         Sier(*voorbeeld);
         legendeTeksten[i] = Tekst(this, QStringLiteral("Legende%1").arg(i + 1),
-                                  {rechts + 48, boven, rechtsBreedte - 48, 24},
+                                  {rechts + 48, boven, rechtsBreedte - 48, 22},
                                   StaatTekst(staten[i]), 13, Qt::AlignLeft | Qt::AlignVCenter);
         Sier(*legendeTeksten[i]);
     }
 
     OefenDezeKnop = MaakKnop(this, QStringLiteral("OefenDezeKnop"),
-                             {rechts, 204, rechtsBreedte, 32}, QStringLiteral("OEFEN DEZE"));
+                             {rechts, 212, rechtsBreedte, 32}, QStringLiteral("OEFEN DEZE"));
     OefenDezeKnop->setFont(Lettertype(MsSansSerif, 16, Vet));
     ZetTekstKleur(OefenDezeKnop, Kleur::Kastanje);
     SluitKnop = MaakKnop(this, QStringLiteral("TafelkaartSluiten"),
-                         {rechts, 246, rechtsBreedte, 28}, QStringLiteral("SLUITEN"));
+                         {rechts, 252, rechtsBreedte, 28}, QStringLiteral("SLUITEN"));
     SluitKnop->setFont(Lettertype(MsSansSerif, 13, Vet));
     ZetTekstKleur(SluitKnop, Kleur::Marine);
     KaartAfdrukKnop = MaakKnop(this, QStringLiteral("KaartAfdrukKnop"),
@@ -271,6 +318,11 @@ TTafelkaart::TTafelkaart(QWidget* ouder)
     KaartAfdrukKnop->setFont(Lettertype(MsSansSerif, 13, Vet));
     ZetTekstKleur(KaartAfdrukKnop, Kleur::Marine);
     setCursor(Qt::ArrowCursor);
+}
+
+QString TTafelkaart::SecondenTekst(std::int64_t ms) {
+    const std::int64_t tienden = (std::max<std::int64_t>(ms, 0) + 50) / 100;
+    return QStringLiteral("%1,%2 seconden").arg(tienden / 10).arg(tienden % 10);
 }
 
 void TTafelkaart::NeemFocus() { Rooster->NeemFocus(); }
@@ -347,8 +399,8 @@ void TTafelkaart::Schik(const TKaartVorm& vorm) {
         }
 }
 
-void TTafelkaart::Toon(const TSessieVerslag& sessie) {
-    const TKaartVorm vorm = sessie.Vorm();
+void TTafelkaart::Toon(const TKaartBeeld& beeld, const TVlotGrens& grens, bool oefent) {
+    const TKaartVorm& vorm = beeld.Vorm;
     const bool zelfdeVorm = ooitGeschikt && vorm.HoogsteTafel == geschikt.HoogsteTafel &&
                             vorm.HoogsteVermenigvuldiger == geschikt.HoogsteVermenigvuldiger &&
                             vorm.NulTafel == geschikt.NulTafel &&
@@ -357,32 +409,37 @@ void TTafelkaart::Toon(const TSessieVerslag& sessie) {
     geschikt = vorm;
     ooitGeschikt = true;
 
-    for (std::uint64_t t = vorm.NulTafel ? 0 : 1; t <= vorm.HoogsteTafel; ++t)
-        for (std::uint64_t v = vorm.NulVermenigvuldiger ? 0 : 1; v <= vorm.HoogsteVermenigvuldiger;
-             ++v)
-            Rooster->Cel(int(t), int(v))->Zet(t, v, sessie.Staat(t, v, standaardVlotGrensMs));
+    for (const TKaartFeit& f : beeld.Cellen)
+        if (f.Tafel <= grootste && f.Vermenigvuldiger <= grootste)
+            Rooster->Cel(int(f.Tafel), int(f.Vermenigvuldiger))
+                ->Zet(f.Tafel, f.Vermenigvuldiger, f.Staat, f.LaatsteTijdMs, f.ProductVerborgen);
+
+    int keuze = aantalGrenzen - 1;
+    for (int i = 0; i < aantalGrenzen; ++i)
+        if (GrensVan(i) == grens) keuze = i;
+    if (VlotGrens->currentIndex() != keuze) VlotGrens->setCurrentIndex(keuze);
 
     const bool buiten = vorm.BuitenGoed > 0 || vorm.BuitenFout > 0;
     const QString buitenTekst = BuitenTekst(vorm);
     if (Buiten->text() != buitenTekst) Buiten->setText(buitenTekst);
     Buiten->setVisible(buiten);
 
+    // Practice takes the weak facts; during practice the button closes the map.
+    OefenDezeKnop->setEnabled(oefent || !beeld.Zwak.empty());
+
     // The grid's name, read when the map opens: the facts to practise first, then the counts.
-    const std::vector<TKaartFeit> fout = sessie.Fout();
-    OefenDezeKnop->setEnabled(!fout.empty());
-    QStringList foutNamen;
-    int goed = 0;
-    for (const TKaartFeit& f : fout)
-        foutNamen << FeitNaam(f.Tafel, f.Vermenigvuldiger);
-    for (const TKaartFeit& f : sessie.Feiten(standaardVlotGrensMs))
-        if (f.Staat == TKaartStaat::Goed || f.Staat == TKaartStaat::Vlot) ++goed;
+    QStringList zwakNamen;
+    for (const TKaartFeit& f : beeld.Zwak)
+        zwakNamen << FeitNaam(f.Tafel, f.Vermenigvuldiger, f.ProductVerborgen);
+    const auto feiten = [](std::int32_t n) {
+        return n == 1 ? QStringLiteral("1 feit") : QStringLiteral("%1 feiten").arg(n);
+    };
     QStringList zinnen;
-    if (!foutNamen.isEmpty())
-        zinnen << QStringLiteral("Fout: ") + foutNamen.join(QStringLiteral(", "));
-    if (goed > 0)
-        zinnen << QStringLiteral("Goed: %1")
-                      .arg(goed == 1 ? QStringLiteral("1 feit")
-                                     : QStringLiteral("%1 feiten").arg(goed));
+    if (!zwakNamen.isEmpty())
+        zinnen << QStringLiteral("Nog oefenen: ") + zwakNamen.join(QStringLiteral(", "));
+    if (beeld.AantalFout > 0) zinnen << QStringLiteral("Fout: %1").arg(feiten(beeld.AantalFout));
+    if (beeld.AantalGoed > 0) zinnen << QStringLiteral("Goed: %1").arg(feiten(beeld.AantalGoed));
+    if (beeld.AantalVlot > 0) zinnen << QStringLiteral("Vlot: %1").arg(feiten(beeld.AantalVlot));
     if (buiten) zinnen << buitenTekst;
     const QString naam = zinnen.isEmpty()
                              ? QStringLiteral("Tafelkaart: nog niets gecontroleerd")

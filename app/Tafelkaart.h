@@ -6,9 +6,11 @@
 #include "Opmaak.h"
 #include "KaartPagina.h"
 #include "SessieVerslag.h"
+#include "Vlotheid.h"
 
 #include <array>
 
+class QComboBox;
 class QLabel;
 class QPushButton;
 class TKaartRooster;
@@ -19,7 +21,9 @@ class TKaartCel : public QWidget {
     Q_OBJECT
 public:
     explicit TKaartCel(QWidget* ouder);
-    void Zet(std::uint64_t tafel, std::uint64_t vermenigvuldiger, TKaartStaat staat);
+    // Its fact, state and last time; a hidden product shows the fact instead.
+    void Zet(std::uint64_t tafel, std::uint64_t vermenigvuldiger, TKaartStaat staat,
+             std::optional<std::int64_t> tijdMs, bool productVerborgen);
     // A legend's sample: a state without a product.
     void ZetVoorbeeld(TKaartStaat staat);
     TKaartStaat Staat() const { return staat; }
@@ -30,9 +34,10 @@ protected:
     void focusOutEvent(QFocusEvent*) override;
 
 private:
-    QString product;
-    std::uint64_t tafel_ = 0, vermenigvuldiger_ = 0;
+    QString getoond; // the product, or the fact where it is hidden; nothing in the legend
+    bool verborgen = false;
     TKaartStaat staat = TKaartStaat::NietGemaakt;
+    std::optional<std::int64_t> tijd;
 };
 
 // The grid: one stop of the Tab key, named by what the map says as a whole. The arrow keys walk
@@ -44,7 +49,9 @@ public:
     static constexpr int grootste = 12;
     explicit TKaartRooster(QWidget* ouder);
     // By table, then multiplier, 0 to 12.
-    TKaartCel* Cel(int tafel, int vermenigvuldiger) const { return cellen[tafel][vermenigvuldiger]; }
+    TKaartCel* Cel(int tafel, int vermenigvuldiger) const {
+        return cellen[tafel][vermenigvuldiger];
+    }
     // The focus on the grid itself; the arrow keys start from the first cell again.
     void NeemFocus();
 
@@ -63,10 +70,12 @@ class TTafelkaart : public TPaneel {
     Q_OBJECT
 public:
     explicit TTafelkaart(QWidget* ouder);
-    // Shows what the session's record says now.
-    void Toon(const TSessieVerslag& sessie);
+    // Shows what the session's record says now under the limit in effect; during practice
+    // OEFEN DEZE closes the map.
+    void Toon(const TKaartBeeld& beeld, const TVlotGrens& grens, bool oefent);
 
     QPushButton *OefenDezeKnop, *SluitKnop, *KaartAfdrukKnop;
+    QComboBox* VlotGrens;
     // Where the focus goes when the map opens: the grid, which says the summary.
     void NeemFocus();
 
@@ -76,6 +85,12 @@ public:
     static QString BuitenTekst(const TKaartVorm& vorm);
     // The map's words for its page on paper, dated `datum`.
     static TKaartPaginaTeksten PaginaTeksten(const TKaartVorm& vorm, const QString& datum);
+    // A time as it is shown and spoken: "2,4 seconden".
+    static QString SecondenTekst(std::int64_t ms);
+
+signals:
+    // The pupil picked a limit.
+    void GrensGekozen(const TVlotGrens& grens);
 
 private:
     void Schik(const TKaartVorm& vorm);
@@ -83,7 +98,7 @@ private:
     static constexpr int grootste = TKaartRooster::grootste;
     TKaartRooster* Rooster;
     std::array<QLabel*, grootste + 1> tafelKoppen{}, vermenigvuldigerKoppen{};
-    QLabel *Hoek, *Titel, *Uitleg, *Buiten;
+    QLabel *Hoek, *Titel, *Uitleg, *Buiten, *GrensLabel;
     std::array<QLabel*, 4> legendeTeksten{};
     TKaartVorm geschikt; // the layout the grid has now
     bool ooitGeschikt = false;

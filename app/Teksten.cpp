@@ -61,17 +61,23 @@ const TTekst helpTeksten[] = {
     {"Label6", "Dit is het totaal van de behaalde punten over de volledige huidige \"REEKS\"."},
     {"Label8", "Dit is het Maximum te behalen punten over de volledige huidige \"REEKS\"."},
     {"TafelkaartKnop",
-     "\rDe tafelkaart toont welke tafels u in deze sessie al kent: per oefening groen als ze "
-     "telkens goed was, rood als ze bij de laatste controle fout was, oranje als ze eerst fout en "
-     "nu goed is.\rEr wordt niets bewaard: na het sluiten van het programma begint de kaart "
-     "opnieuw."},
+     "\rDe tafelkaart toont welke tafels u in deze sessie al kent: per oefening rood als ze bij "
+     "de laatste controle fout was, oranje als ze goed was, groen als ze vlot gaat (goed binnen "
+     "de gekozen tijd, bij de laatste controle en nog eens bij een van de twee ervoor).\r"
+     "Er wordt niets bewaard: na het sluiten van het programma begint de kaart opnieuw."},
     {"KaartAfdrukKnop",
      "\rDrukt de tafelkaart af op één blad, met een lijn voor de naam en de datum, zodat ze "
      "bewaard blijft na het sluiten van het programma. De oefeningen op het scherm blijven zoals "
      "ze zijn."},
     {"OefenDezeKnop",
-     "\rEen nieuwe oefening met de oefeningen die op de tafelkaart rood staan, de vaakst gemiste "
-     "eerst. De punten en de reeks blijven zoals ze zijn."},
+     "\rOefenen met de oefeningen die nog niet vlot gaan, tussen oefeningen die u al kent, tot "
+     "alles vlot gaat. Oefenen telt geen punten: daarna staat uw oefening weer zoals ze was."},
+    {"VlotGrens",
+     "\rBinnen hoeveel seconden een goed antwoord als vlot telt. Kies \"geen tijd\" bij een "
+     "schermlezer, een motorische beperking of wie nog leert typen: dan telt enkel goed of fout."},
+    {"OefenStand", "\rHoeveel oefeningen nog niet vlot gaan."},
+    {"StopOefenenKnop",
+     "\rStoppen met oefenen: uw oefening staat weer zoals ze was, met dezelfde punten."},
 };
 
 const TTekst tooltips[] = {
@@ -97,7 +103,10 @@ const TTekst tooltips[] = {
     {"Label8", "Maximum aantal punten in huidige reeks."},
     {"Help", "Context-gevoelig help-menu."},
     {"TafelkaartKnop", "Welke tafels kent u al, en welke nog niet?"},
-    {"OefenDezeKnop", "Oefen de oefeningen die rood staan."},
+    {"OefenDezeKnop", "Oefen wat nog niet vlot gaat."},
+    {"VlotGrens", "Binnen hoeveel seconden telt een goed antwoord als vlot?"},
+    {"OefenStand", "Hoeveel oefeningen nog niet vlot gaan."},
+    {"StopOefenenKnop", "Stop met oefenen en ga terug naar uw oefening."},
     {"TafelkaartSluiten", "Sluit de tafelkaart."},
     {"KaartAfdrukKnop", "Druk de tafelkaart af."},
 };
@@ -123,6 +132,7 @@ const TTekst sneltoetsen[] = {
     {"TafelkaartKnop", "Alt+L"},            // tafeLkaart
     {"OefenDezeKnop", "Alt+F"},             // de Fouten oefenen
     {"KaartAfdrukKnop", "Alt+R"},           // afdRukken (D is the worksheet's)
+    {"StopOefenenKnop", "Alt+G"},           // Gedaan met oefenen
 };
 
 // Row controls ("Oef7Result", rows 1 to 10) share the text of their column ("Oef*Result"). Read

@@ -264,23 +264,25 @@ QAccessibleInterface* Fabriek(const QString& klasse, QObject* object) {
 
 void ZetToegangIn() { QAccessible::installFactory(Fabriek); }
 
-void ZetVasteNamen(QWidget& venster) {
-    for (QWidget* w : venster.findChildren<QWidget*>()) {
-        const QString naam = w->objectName();
-        if (const QString beschrijving = BasisBeschrijving(naam); !beschrijving.isEmpty())
-            w->setAccessibleDescription(beschrijving);
-        if (auto* knop = qobject_cast<QAbstractButton*>(w); knop && !knop->text().isEmpty())
-            w->setAccessibleName(knop->text());
-        // An interface Qt made before the shortcut existed knows nothing of it.
-        if (SneltoetsVan(w)) {
-            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
-            if (a && !dynamic_cast<TBesturingToegang*>(a))
-                QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(a));
-        }
+void ZetVasteNaam(QWidget& w) {
+    const QString naam = w.objectName();
+    if (const QString beschrijving = BasisBeschrijving(naam); !beschrijving.isEmpty())
+        w.setAccessibleDescription(beschrijving);
+    if (auto* knop = qobject_cast<QAbstractButton*>(&w); knop && !knop->text().isEmpty())
+        w.setAccessibleName(knop->text());
+    // An interface Qt made before the shortcut existed knows nothing of it.
+    if (SneltoetsVan(&w)) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(&w);
+        if (a && !dynamic_cast<TBesturingToegang*>(a))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(a));
     }
     for (const auto& n : vasteNamen)
-        if (auto* w = venster.findChild<QWidget*>(QString::fromLatin1(n.besturing)))
-            ZetNaam(*w, QString::fromUtf8(n.naam));
+        if (naam == QLatin1String(n.besturing)) ZetNaam(w, QString::fromUtf8(n.naam));
+}
+
+void ZetVasteNamen(QWidget& venster) {
+    for (QWidget* w : venster.findChildren<QWidget*>())
+        ZetVasteNaam(*w);
 }
 
 void Sier(QWidget& label) { label.setProperty(sierEigenschap, true); }
@@ -336,7 +338,9 @@ void NoemControle(QWidget& knop, const QLabel& punten) {
 
 void HerstelBeschrijving(QWidget& w) { ZetBeschrijving(w, BasisBeschrijving(w.objectName())); }
 
-QString FeitUitspraak(const QString& vermenigvuldiger, const QString& tafel, const QString& product) {
+QString FeitUitspraak(const QString& vermenigvuldiger, const QString& tafel,
+                      const QString& product) {
+    if (product.isEmpty()) return QStringLiteral("%1 maal %2").arg(vermenigvuldiger, tafel);
     return QStringLiteral("%1 maal %2 is %3").arg(vermenigvuldiger, tafel, product);
 }
 

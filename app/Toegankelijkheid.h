@@ -18,6 +18,8 @@ void ZetToegangIn();
 // Names and descriptions that never change; called once when the window is built, after the
 // shortcuts are made.
 void ZetVasteNamen(QWidget& venster);
+// ... those of one control built later.
+void ZetVasteNaam(QWidget& w);
 
 // A decorative label (a sign, a row number, a term the answer field's name repeats): it stays out
 // of the reading order of its panel.
@@ -43,8 +45,9 @@ void NoemPaneel(QWidget& paneel, const QString& titel, const QList<const QLabel*
 void NoemControle(QWidget& knop, const QLabel& punten);
 void HerstelBeschrijving(QWidget& w);
 
-// A fact as it is spoken: "7 maal 8 is 56".
-QString FeitUitspraak(const QString& vermenigvuldiger, const QString& tafel, const QString& product);
+// A fact as it is spoken: "7 maal 8 is 56"; without a product, one kept back: "7 maal 8".
+QString FeitUitspraak(const QString& vermenigvuldiger, const QString& tafel,
+                      const QString& product);
 
 // The print dialog and its title field.
 void NoemPrintDialoog(QWidget& dialoog);

@@ -21,15 +21,23 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTextEdit>
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
 
 namespace {
 
 QString Tekst(const std::string& s) { return QString::fromStdString(s); }
 std::string Tekst(const QString& s) { return s.toStdString(); }
+
+std::string ProductTekst(const std::string& vermenigvuldiger, const std::string& tafel) {
+    const auto v = LeesGetal(vermenigvuldiger);
+    const auto t = LeesGetal(tafel);
+    return v && t ? SchrijfProduct(*v, *t) : std::string();
+}
 
 bool IsEnter(int toets) { return toets == Qt::Key_Return || toets == Qt::Key_Enter; }
 
@@ -60,7 +68,11 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::FormActivate() {
-    NieuweOefeningen();
+    // During practice the return brings a practice set, as the schedule stands.
+    if (oefenen)
+        ZetOefenSet(oefenen->plan.ZelfdeSetOpnieuw(sessie, LeesInstellingen(), oefenMaker));
+    else
+        NieuweOefeningen();
     // A worksheet asked for in the print dialog is printed now; nothing happens otherwise.
     if (printer)
         DrukVerzoek(PrintVerzoek, PrinterSetupDialog1, *printer, oefenMaker, LeesInstellingen(),
@@ -99,6 +111,10 @@ void TForm1::NieuweOefeningen() {
 void TForm1::ZetOefeningen(const std::vector<TOefening>& oefeningen) {
     // The set on screen is left: its last check stays in the session's record as it was.
     sessie.NieuweSet();
+    DenkFocus(std::nullopt);
+    denktijd.NieuweSet(NuMs());
+    // Emptying the rows is no answer of the pupil's.
+    const QScopedValueRollback<bool> eigen(eigenInvoer, true);
     for (std::size_t k = 0; k < rijen.size() && k < oefeningen.size(); ++k) {
         TRij& rij = rijen[k];
         rij.Term1->setText(Tekst(oefeningen[k].Vermenigvuldiger));
@@ -118,9 +134,31 @@ void TForm1::ZetOefeningen(const std::vector<TOefening>& oefeningen) {
     // would otherwise meet the emptied field first, take it as focused already, and not announce
     // it when its focus event comes.
     rijen[0].Result->clear();
+    // Its time runs from the moment the set appears with the focus there, moved or not.
+    if (rijen[0].Result->hasFocus()) DenkFocus(0);
     ToonPunten();
     emit OefeningenGetekend();
 }
+
+std::int64_t TForm1::NuMs() const {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               klok->Monotoon().time_since_epoch())
+        .count();
+}
+
+void TForm1::DenkFocus(std::optional<std::size_t> rij) {
+    if (rij == denkFocus) return;
+    const std::int64_t nu = NuMs();
+    if (denkFocus) denktijd.FocusWeg(*denkFocus, nu);
+    denkFocus = rij;
+    if (rij) denktijd.Focus(*rij, nu);
+}
+
+void TForm1::RijInvoer(std::size_t rij, bool cijfer) {
+    if (!eigenInvoer) denktijd.Invoer(rij, cijfer, NuMs());
+}
+
+void TForm1::ActiefWissel(bool actief) { denktijd.Actief(actief, NuMs()); }
 
 void TForm1::ToonPunten() {
     Label6->setText(Tekst(SchrijfGeheel(reeksStand.Punten())));
@@ -144,24 +182,51 @@ void TForm1::NieuweReeks() {
     ToonPunten();
 }
 
-void TForm1::ControleerAlles() {
-    std::int32_t goed = 0;
+// The rows as the check judges them, each with its time.
+std::array<TGecontroleerdeRij, 10> TForm1::LeesRijen() const {
     std::array<TGecontroleerdeRij, 10> gecontroleerd;
     for (std::size_t i = 0; i < rijen.size(); ++i) {
-        TRij& rij = rijen[i];
+        const TRij& rij = rijen[i];
         TGecontroleerdeRij& g = gecontroleerd[i];
         g.Vermenigvuldiger = Tekst(rij.Term1->text());
         g.Tafel = Tekst(rij.Term2->text());
         g.Oordeel = ControleerRij(Tekst(rij.Result->text()), g.Vermenigvuldiger, g.Tafel);
-        const bool juist = g.Oordeel == TOordeel::Goed;
-        rij.Kontrol->setText(juist ? QStringLiteral("GOED") : QStringLiteral("FOUT"));
-        ZetTekstKleur(rij.Kontrol, juist ? Kleur::Groen : Kleur::Rood);
-        if (juist) ++goed;
+        g.TijdMs = denktijd.Tijd(i);
+        g.NaControleGewijzigd = denktijd.NaControleGewijzigd(i);
     }
-    reeksStand.Controle(goed);
+    return gecontroleerd;
+}
+
+void TForm1::ToonOordelen(const std::array<TGecontroleerdeRij, 10>& gecontroleerd) {
+    for (std::size_t i = 0; i < rijen.size(); ++i) {
+        const bool juist = gecontroleerd[i].Oordeel == TOordeel::Goed;
+        QString oordeel = juist ? QStringLiteral("GOED") : QStringLiteral("FOUT");
+        // Practice shows the right product beside a wrong answer.
+        if (oefenen && !juist)
+            oordeel += QStringLiteral(": ") + Tekst(ProductTekst(gecontroleerd[i].Vermenigvuldiger,
+                                                                 gecontroleerd[i].Tafel));
+        rijen[i].Kontrol->setText(oordeel);
+        ZetTekstKleur(rijen[i].Kontrol, juist ? Kleur::Groen : Kleur::Rood);
+    }
+}
+
+void TForm1::ControleerAlles() {
+    const std::array<TGecontroleerdeRij, 10> gecontroleerd = LeesRijen();
+    ToonOordelen(gecontroleerd);
+    denktijd.Gecontroleerd(NuMs());
     sessie.Controle(gecontroleerd);
+    if (oefenen) {
+        // Practice counts for no points; its schedule follows each set's first check.
+        if (!std::exchange(oefenen->gecontroleerd, true))
+            oefenen->plan.Controle(gecontroleerd, VlotGrens());
+        ToonOefenStand();
+    } else {
+        reeksStand.Controle(static_cast<std::int32_t>(
+            std::count_if(gecontroleerd.begin(), gecontroleerd.end(),
+                          [](const auto& g) { return g.Oordeel == TOordeel::Goed; })));
+    }
     ToonPunten();
-    if (Tafelkaart && Tafelkaart->isVisible()) Tafelkaart->Toon(sessie);
+    if (Tafelkaart && Tafelkaart->isVisible()) ToonKaart();
     // The check button holds the focus after a click or its shortcut: it tells the score.
     NoemControle(*Kontroleer, *Label6);
     VolgendeOefening->show();
@@ -188,6 +253,13 @@ void TForm1::OefResultExit(int k) {
 void TForm1::KontroleerClick() { ControleerAlles(); }
 
 void TForm1::VolgendeOefeningClick() {
+    if (oefenen) {
+        if (oefenen->plan.AllesVlot())
+            BeeindigOefenen();
+        else
+            ZetOefenSet(oefenen->plan.VolgendeSet(sessie, LeesInstellingen(), oefenMaker));
+        return;
+    }
     reeksStand.Volgende();
     Reeksteller->setText(Tekst(SchrijfGeheel(reeksStand.ReeksNummer())));
     Reeksteller->adjustSize();
@@ -223,6 +295,7 @@ bool TForm1::GetalVeldEnter(TGetalVeld& v, int toets) {
 void TForm1::MaxTermExit(TGetalVeld& v) {
     if (!GetalVeldHerstel(v)) return;
     if (v.veld->text() == v.geldend) return;
+    BeeindigOefenen();
     v.geldend = v.veld->text();
     if (KlassiekTafelen->isChecked()) oefenMaker.HerstartKlassiek();
     NieuweOefeningen();
@@ -240,6 +313,7 @@ void TForm1::MaxTerm2Exit() { MaxTermExit(MaxTerm2); }
 
 void TForm1::TimerMinutenExit() {
     if (!GetalVeldHerstel(TimerMinuten)) return;
+    BeeindigOefenen();
     TimerMinuten.geldend = TimerMinuten.veld->text();
     NieuweOefeningen();
     NieuweReeks();
@@ -248,6 +322,7 @@ void TForm1::TimerMinutenExit() {
 
 // The three sign boxes act as one choice; unchecking the only checked one selects "positive".
 void TForm1::TekenClick(QCheckBox* vak) {
+    BeeindigOefenen();
     if (vak->isChecked())
         for (QCheckBox* ander : {Positief, Negatief, PositiefNegatief})
             if (ander != vak) ander->setChecked(false);
@@ -262,6 +337,7 @@ void TForm1::NegatiefClick() { TekenClick(Negatief); }
 void TForm1::PositiefNegatiefClick() { TekenClick(PositiefNegatief); }
 
 void TForm1::KlassiekTafelenClick() {
+    BeeindigOefenen();
     const bool klassiek = KlassiekTafelen->isChecked();
     for (QWidget* w :
          std::initializer_list<QWidget*>{Positief, Negatief, PositiefNegatief,
@@ -275,6 +351,7 @@ void TForm1::KlassiekTafelenClick() {
 
 // A fixed multiplier always goes with varying tables.
 void TForm1::VariabeleVermenigvuldigerClick() {
+    BeeindigOefenen();
     if (!VariabeleVermenigvuldiger->isChecked()) {
         onthoudenOnderliggend = OnderliggendeTafels->isChecked();
         OnderliggendeTafels->setChecked(true);
@@ -288,6 +365,7 @@ void TForm1::VariabeleVermenigvuldigerClick() {
 }
 
 void TForm1::OnderliggendeTafelsClick() {
+    BeeindigOefenen();
     NieuweReeks();
     NieuweOefeningen();
 }
@@ -295,6 +373,7 @@ void TForm1::OnderliggendeTafelsClick() {
 // ---- Competition ------------------------------------------------------------------------
 
 void TForm1::StartknopClick() {
+    BeeindigOefenen();
     if (KlassiekTafelen->isChecked()) oefenMaker.HerstartKlassiek();
     NieuweOefeningen();
     NieuweReeks();
@@ -470,7 +549,7 @@ void TForm1::TafelkaartKnopClick() {
     if (!Tafelkaart) MaakTafelkaart();
     // While open the map is on top and has the keyboard to itself (the adapter keeps it so).
     Info->hide();
-    Tafelkaart->Toon(sessie);
+    ToonKaart();
     Tafelkaart->show();
     Tafelkaart->NeemFocus();
 }
@@ -493,13 +572,7 @@ void TForm1::KaartAfdrukKnopClick() {
     if (KaartPrinterKeuze && KaartPrinterKeuze(*printer)) {
         // Its products are hidden where the map hides them: the facts in the rows, and their
         // twins.
-        std::vector<TFeitSleutel> opScherm;
-        for (const auto& rij : rijen) {
-            const auto v = AbsoluteTerm(rij.Term1->text().toStdString());
-            const auto t = AbsoluteTerm(rij.Term2->text().toStdString());
-            if (v && t) opScherm.push_back({*t, *v});
-        }
-        const TKaartBeeld beeld = sessie.Kaart(TVlotGrens(standaardVlotGrensMs), opScherm);
+        const TKaartBeeld beeld = sessie.Kaart(VlotGrens(), FeitenOpScherm());
         const QString datum = QLocale(QLocale::Dutch).toString(QDate::currentDate(),
                                                                 QStringLiteral("d MMMM yyyy"));
         DrukKaartPagina(MaakKaartPagina(beeld, TTafelkaart::PaginaTeksten(beeld.Vorm, datum)),
@@ -509,8 +582,120 @@ void TForm1::KaartAfdrukKnopClick() {
     gebeurtenissen->SysteemDialoogGesloten();
 }
 
-void TForm1::OefenDezeKnopClick() {
-    const std::vector<TOefening> oefeningen = sessie.FoutOefeningen(rijen.size());
-    // As the return from the print dialog: a fresh set, the series and its score as they are.
-    if (!oefeningen.empty()) ZetOefeningen(oefeningen);
+std::vector<TFeitSleutel> TForm1::FeitenOpScherm() const {
+    std::vector<TFeitSleutel> feiten;
+    for (const TRij& rij : rijen) {
+        const auto v = AbsoluteTerm(Tekst(rij.Term1->text()));
+        const auto t = AbsoluteTerm(Tekst(rij.Term2->text()));
+        if (v && t) feiten.emplace_back(*t, *v);
+    }
+    return feiten;
 }
+
+void TForm1::ToonKaart() {
+    const auto feiten = FeitenOpScherm();
+    Tafelkaart->Toon(sessie.Kaart(VlotGrens(), feiten), VlotGrens(), oefenen != nullptr);
+}
+
+TVlotGrens TForm1::VlotGrens() const {
+    if (gekozenGrens) return *gekozenGrens;
+    // With a screen reader or a switch program the time tells little of recall.
+    if (gebeurtenissen->HulpmiddelOoitActief()) return std::nullopt;
+    return TVlotGrens(standaardVlotGrensMs);
+}
+
+void TForm1::VlotGrensChange(const TVlotGrens& grens) {
+    gekozenGrens = grens;
+    ToonGrens();
+}
+
+void TForm1::ToonGrens() {
+    if (oefenen) {
+        oefenen->plan.ZetGrens(VlotGrens());
+        ToonOefenStand();
+    }
+    if (Tafelkaart && Tafelkaart->isVisible()) ToonKaart();
+}
+
+void TForm1::OefenDezeKnopClick() {
+    if (oefenen) {
+        TafelkaartSluitenClick();
+        return;
+    }
+    if (sessie.Zwak(VlotGrens()).empty()) return;
+    auto nieuw = std::make_unique<TOefenen>();
+    nieuw->plan.Begin(sessie, VlotGrens());
+    // The drill's rows as they are, with no visit of a row open: practice time is none of it.
+    DenkFocus(std::nullopt);
+    for (std::size_t k = 0; k < rijen.size(); ++k)
+        nieuw->drill.rijen[k] = {rijen[k].Term1->text(), rijen[k].Term2->text(),
+                                 rijen[k].Result->text(), rijen[k].Kontrol->text()};
+    nieuw->drill.volgendeZichtbaar = VolgendeOefening->isVisibleTo(this);
+    nieuw->drill.denktijd = denktijd;
+    oefenen = std::move(nieuw);
+    if (!OefenStand) MaakOefenen();
+    OefenStand->show();
+    StopOefenenKnop->show();
+    // The verdict of a wrong row gives the product: it may run to the panel's edge.
+    for (TRij& rij : rijen)
+        rij.Kontrol->resize(Panel1->width() - 6 - rij.Kontrol->x(), rij.Kontrol->height());
+    // The set closes the map, as every new set does.
+    ZetOefenSet(oefenen->plan.VolgendeSet(sessie, LeesInstellingen(), oefenMaker));
+}
+
+void TForm1::ZetOefenSet(const std::vector<TOefenRij>& set) {
+    oefenen->gecontroleerd = false;
+    std::vector<TOefening> oefeningen;
+    for (const TOefenRij& rij : set)
+        oefeningen.push_back(rij.Oefening);
+    ZetOefeningen(oefeningen);
+    ToonOefenStand();
+}
+
+void TForm1::ToonOefenStand() {
+    const std::size_t nog = oefenen->plan.NogNietVlot();
+    OefenStand->setText(nog == 0 ? QStringLiteral("Alles vlot!")
+                                 : QStringLiteral("Oefenen: nog %1").arg(nog));
+    ZetTekstKleur(OefenStand, nog == 0 ? Kleur::Groen : Kleur::Marine);
+}
+
+bool TForm1::BeeindigOefenen() {
+    if (!oefenen) return false;
+    const TDrillBeeld drill = std::move(oefenen->drill);
+    oefenen.reset();
+    sessie.NieuweSet();
+    DenkFocus(std::nullopt);
+    {
+        const QScopedValueRollback<bool> eigen(eigenInvoer, true);
+        for (std::size_t k = 0; k < rijen.size(); ++k) {
+            TRij& rij = rijen[k];
+            const auto& beeld = drill.rijen[k];
+            rij.Term1->setText(beeld.term1);
+            rij.Term2->setText(beeld.term2);
+            rij.Result->setText(beeld.antwoord);
+            rij.Kontrol->setText(beeld.oordeel);
+            ZetTekstKleur(rij.Kontrol,
+                          beeld.oordeel == QStringLiteral("GOED") ? Kleur::Groen : Kleur::Rood);
+            rij.Kontrol->resize(oordeelBreedte, rij.Kontrol->height());
+        }
+    }
+    denktijd = drill.denktijd;
+    NoemRijen();
+    // Where the pupil goes on: VOLGENDE OEFENING when it was shown, else the first row. The
+    // focus is there before the practice controls hide, so that hiding them hands it nowhere
+    // else (an answer field's focus would hide VOLGENDE OEFENING).
+    VolgendeOefening->setVisible(drill.volgendeZichtbaar);
+    QWidget* verder = drill.volgendeZichtbaar ? static_cast<QWidget*>(VolgendeOefening)
+                                              : static_cast<QWidget*>(rijen[0].Result);
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus || focus == StopOefenenKnop || focus == VolgendeOefening ||
+        Panel1->isAncestorOf(focus))
+        verder->setFocus(Qt::OtherFocusReason);
+    OefenStand->hide();
+    StopOefenenKnop->hide();
+    ToonPunten();
+    if (Tafelkaart && Tafelkaart->isVisible()) ToonKaart();
+    return true;
+}
+
+void TForm1::StopOefenenKnopClick() { BeeindigOefenen(); }

@@ -5,10 +5,13 @@
 #include "Afdrukken.h"
 #include "Klok.h"
 #include "OefenMaker.h"
+#include "OefenPlan.h"
+#include "OpgaveBlad.h"
 #include "OpgaveSerie.h"
 #include "PrintVerzoek.h"
 #include "ReeksStand.h"
 #include "Verslag.h"
+#include "Vlotheid.h"
 #include "Wedstrijd.h"
 
 #include <QPointer>
@@ -103,6 +106,16 @@ public:
     void TafelkaartSluitenClick();
     void OefenDezeKnopClick();
     void KaartAfdrukKnopClick();
+    void VlotGrensChange(const TVlotGrens& grens);
+    // The limit in effect: the pupil's choice, else the default.
+    TVlotGrens VlotGrens() const;
+
+    // Practice.
+    bool Oefent() const { return oefenen != nullptr; }
+    const TOefenPlan* Oefenplan() const { return oefenen ? &oefenen->plan : nullptr; }
+    void StopOefenenKnopClick();
+    // The time rule of the rows on screen.
+    const TDenktijd& Denktijd() const { return denktijd; }
 
     // Operations.
     void NieuweOefeningen();
@@ -139,6 +152,7 @@ private:
     void MaakInfoVlak();
     void MaakTafelkaart();
     void KoppelHulp(QWidget& deel);
+    void KoppelHulpVan(QWidget& w);
     void KoppelGebeurtenissen();
 
     void GetalVeldKlik(TGetalVeld& v);
@@ -153,6 +167,26 @@ private:
     void ToonTempoEnNogOefenen();
     void WisTempoEnNogOefenen();
     void NoemRijen();
+    void ToonKaart();
+    // What depends on the limit follows a change of it.
+    void ToonGrens();
+    // The facts of the rows on screen, whose products the map keeps to itself.
+    std::vector<TFeitSleutel> FeitenOpScherm() const;
+    std::int64_t NuMs() const;
+    // The time rule's events: the answer field of a row gains the focus (none: no row has it),
+    // a row's answer changes, the window starts or stops counting as activated.
+    void DenkFocus(std::optional<std::size_t> rij);
+    void RijInvoer(std::size_t rij, bool cijfer);
+    void ActiefWissel(bool actief);
+
+    void MaakOefenen();
+    void ToonOefenStand();
+    void ZetOefenSet(const std::vector<TOefenRij>& set);
+    // Ends practice, the drill's rows back as they were when it began; false when none ran.
+    bool BeeindigOefenen();
+    std::array<TGecontroleerdeRij, 10> LeesRijen() const;
+    void ToonOordelen(const std::array<TGecontroleerdeRij, 10>& gecontroleerd);
+    static constexpr int oordeelBreedte = 68; // a verdict label's width in the drill
 
     TOefenMaker oefenMaker;
     TReeksStand reeksStand;
@@ -197,6 +231,28 @@ private:
     QWidget* Image2;
     QPushButton* OKKnop;
     TTafelkaart* Tafelkaart = nullptr; // built when first opened
+    QLabel* OefenStand = nullptr;      // these two built when practice first begins
+    QPushButton* StopOefenenKnop = nullptr;
+
+    TDenktijd denktijd;
+    std::optional<std::size_t> denkFocus;   // the row whose visit the time rule counts
+    bool eigenInvoer = false;               // the program itself sets the rows' answers
+    std::optional<TVlotGrens> gekozenGrens; // none until the pupil picks one
+    // The drill's rows as practice found them, put back exactly when it ends.
+    struct TDrillBeeld {
+        struct TRijBeeld {
+            QString term1, term2, antwoord, oordeel;
+        };
+        std::array<TRijBeeld, 10> rijen;
+        bool volgendeZichtbaar = false;
+        TDenktijd denktijd;
+    };
+    struct TOefenen {
+        TOefenPlan plan;
+        TDrillBeeld drill;
+        bool gecontroleerd = false; // the set on screen had its first check
+    };
+    std::unique_ptr<TOefenen> oefenen;
     QTextDocument* RichEdit1;
     QTimer* Timer1;
 };

@@ -77,7 +77,8 @@ TForm1::TForm1(QWidget* ouder) : QWidget(ouder) {
     FormCreate();
 }
 
-TForm1::~TForm1() = default;
+// The adapter goes first: closing the window while its members are gone reports events still.
+TForm1::~TForm1() { delete gebeurtenissen; }
 
 // ---- Building the window ----------------------------------------------------------------
 
@@ -204,9 +205,9 @@ void TForm1::MaakOefenVlak() {
                               QStringLiteral("00000000000000000000"), 20);
         rij.Result->setFocusPolicy(Qt::StrongFocus);
         rij.Result->setCursor(Qt::ArrowCursor);
-        rij.Kontrol =
-            MaakLabel(Panel1, RijNaam(k, "Kontrol"), {549, p.oordeel, 68, k == 5 ? 18 : 16},
-                      QString(), Qt::AlignLeft | Qt::AlignTop);
+        rij.Kontrol = MaakLabel(Panel1, RijNaam(k, "Kontrol"),
+                                {549, p.oordeel, oordeelBreedte, k == 5 ? 18 : 16}, QString(),
+                                Qt::AlignLeft | Qt::AlignTop);
         Sier(*rij.Kontrol);
         if (vorigVeld) setTabOrder(vorigVeld, rij.Result);
         vorigVeld = rij.Result;
@@ -402,17 +403,29 @@ void TForm1::KoppelGebeurtenissen() {
     g.VoegStandaardKnopToe(OKKnop);
     g.VoegAnnuleerKnopToe(OKKnop1);
     g.OpKlik(TafelkaartKnop, [this] { TafelkaartKnopClick(); });
-    // The tafelkaart's own key does nothing before it is built, as any key of a hidden control.
+    // The keys of controls built later do nothing before then, as any key of a hidden control.
     g.ReserveerSneltoets(Sneltoets(QStringLiteral("OefenDezeKnop")));
     g.ReserveerSneltoets(Sneltoets(QStringLiteral("KaartAfdrukKnop")));
+    g.ReserveerSneltoets(Sneltoets(QStringLiteral("StopOefenenKnop")));
 
     for (int k = 1; k <= 10; ++k) {
         QLineEdit* veld = rijen[k - 1].Result;
-        g.OpFocusIn(veld, [this] { MaxTerm1Enter(); });
+        const auto rij = static_cast<std::size_t>(k - 1);
+        g.OpFocusIn(veld, [this, rij] {
+            DenkFocus(rij);
+            MaxTerm1Enter();
+        });
         g.OpKlik(veld, [this, k] { OefResultClick(k); });
         g.OpToets(veld, [this, k](QKeyEvent* e) { return OefResultKeyPress(k, e->key()); });
-        g.OpFocusUit(veld, [this, k] { OefResultExit(k); });
+        g.OpFocusUit(veld, [this, k, rij] {
+            OefResultExit(k);
+            if (denkFocus == rij) DenkFocus(std::nullopt);
+        });
+        g.OpInvoer(veld, [this, rij](bool cijfer) { RijInvoer(rij, cijfer); });
     }
+    g.OpActiefWissel([this](bool actief) { ActiefWissel(actief); });
+    // A screen reader starting makes "geen tijd" the limit unless the pupil picked one.
+    g.OpHulpmiddel([this] { ToonGrens(); });
     g.OpKlik(Kontroleer, [this] { KontroleerClick(); });
     g.OpKlik(VolgendeOefening, [this] { VolgendeOefeningClick(); });
 
@@ -456,12 +469,15 @@ void TForm1::KoppelGebeurtenissen() {
 
 // Each control with a help text shows it when the mouse moves over it; each with a tooltip gets it.
 void TForm1::KoppelHulp(QWidget& deel) {
-    auto& g = *gebeurtenissen;
-    for (auto* w : deel.findChildren<QWidget*>()) {
-        const QString naam = w->objectName();
-        if (!HelpTekst(naam).isEmpty()) g.OpMuisBeweging(w, [this, naam] { ToonHelp(naam); });
-        if (const QString tip = Tooltip(naam); !tip.isEmpty()) w->setToolTip(tip);
-    }
+    for (auto* w : deel.findChildren<QWidget*>())
+        KoppelHulpVan(*w);
+}
+
+void TForm1::KoppelHulpVan(QWidget& w) {
+    const QString naam = w.objectName();
+    if (!HelpTekst(naam).isEmpty())
+        gebeurtenissen->OpMuisBeweging(&w, [this, naam] { ToonHelp(naam); });
+    if (const QString tip = Tooltip(naam); !tip.isEmpty()) w.setToolTip(tip);
 }
 
 void TForm1::MaakTafelkaart() {
@@ -480,6 +496,7 @@ void TForm1::MaakTafelkaart() {
     g.Besturing(Tafelkaart);
     g.OpKlik(Tafelkaart->OefenDezeKnop, [this] { OefenDezeKnopClick(); });
     g.OpKlik(Tafelkaart->SluitKnop, [this] { TafelkaartSluitenClick(); });
+    connect(Tafelkaart, &TTafelkaart::GrensGekozen, this, &TForm1::VlotGrensChange);
     g.OpSneltoets(Tafelkaart->OefenDezeKnop, Sneltoets(Tafelkaart->OefenDezeKnop->objectName()));
     g.OpKlik(Tafelkaart->KaartAfdrukKnop, [this] { KaartAfdrukKnopClick(); });
     g.OpSneltoets(Tafelkaart->KaartAfdrukKnop,
@@ -489,4 +506,28 @@ void TForm1::MaakTafelkaart() {
     g.OpMuisBeweging(Tafelkaart, [this] { WisHelp(); });
     KoppelHulp(*Tafelkaart);
     ZetVasteNamen(*Tafelkaart);
+}
+
+// The top bar's practice controls, between the clock and TAFELKAART.
+void TForm1::MaakOefenen() {
+    OefenStand = MaakLabel(this, QStringLiteral("OefenStand"), {505, 105, 116, 24}, QString(),
+                           Qt::AlignCenter);
+    OefenStand->setFont(Lettertype(MsSansSerif, 13, Vet));
+    StopOefenenKnop = MaakKnop(this, QStringLiteral("StopOefenenKnop"), {624, 105, 116, 24},
+                               QStringLiteral("STOP OEFENEN"));
+    StopOefenenKnop->setFont(Lettertype(MsSansSerif, 13, Vet));
+    ZetTekstKleur(StopOefenenKnop, Kleur::Kastanje);
+    StopOefenenKnop->setCursor(Qt::ArrowCursor);
+    StopOefenenKnop->setFocusPolicy(Qt::ClickFocus);
+    auto& g = *gebeurtenissen;
+    g.Besturing(OefenStand);
+    g.OpKlik(StopOefenenKnop, [this] { StopOefenenKnopClick(); });
+    g.OpSneltoets(StopOefenenKnop, Sneltoets(StopOefenenKnop->objectName()));
+    for (QWidget* w : {static_cast<QWidget*>(OefenStand), static_cast<QWidget*>(StopOefenenKnop)}) {
+        KoppelHulpVan(*w);
+        ZetVasteNaam(*w);
+    }
+    // Under the panels that lie over the top bar where both are shown.
+    OefenStand->stackUnder(Info);
+    StopOefenenKnop->stackUnder(Info);
 }

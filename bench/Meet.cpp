@@ -345,6 +345,7 @@ std::string Omschrijving(const std::string& actie) {
     if (actie == "instelling_max_tafel") return "settings: Max. tafel typed, Enter";
     if (actie == "tafelkaart_open") return "the tafelkaart opened";
     if (actie == "OEFEN_DEZE") return "OEFEN DEZE clicked";
+    if (actie == "oefenset") return "practice: the next set drawn";
     return actie;
 }
 
@@ -359,7 +360,7 @@ std::vector<TReactie> MeetReacties(const std::string& programma, int n) {
             lijst.push_back({Omschrijving(naam), mediaan / 1e3, p90 / 1e3, max / 1e3});
     }
     kind.Einde(10);
-    if (lijst.size() != 6) Fout("bench_reactie did not report its six actions");
+    if (lijst.size() != 7) Fout("bench_reactie did not report its seven actions");
     return lijst;
 }
 

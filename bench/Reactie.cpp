@@ -143,11 +143,12 @@ int main(int argc, char* argv[]) {
             return kaart()->isVisible() && kaart()->isAncestorOf(QApplication::focusWidget());
         });
 
-    // OEFEN DEZE on the open map, after a check with half the answers wrong: the rows get the
-    // red facts, the map closes and the focus goes to row 1.
+    // OEFEN DEZE on the open map, after a check of the drill with half the answers wrong:
+    // practice begins, the rows get its first set, the map closes and the focus goes to row 1.
     Meet(
         "OEFEN_DEZE", n,
         [&](int i) {
+            venster.StopOefenenKnopClick();
             vulAntwoorden(i);
             venster.KontroleerClick();
             venster.TafelkaartKnopClick();
@@ -155,8 +156,28 @@ int main(int argc, char* argv[]) {
         [&] { venster.OefenDezeKnopClick(); },
         [&](int) {
             const auto* eerste = Zoek<QLineEdit>(venster, rij(1, "Result"));
-            return !kaart()->isVisible() && QApplication::focusWidget() == eerste &&
-                   tekst(rij(1, "Kontrol")).isEmpty() && !venster.Sessie().Fout().empty();
+            return venster.Oefent() && !kaart()->isVisible() &&
+                   QApplication::focusWidget() == eerste && tekst(rij(1, "Kontrol")).isEmpty();
+        });
+
+    // A practice set drawn: VOLGENDE OEFENING after a practice set's check with half the
+    // answers wrong, so that practice goes on.
+    Meet(
+        "oefenset", n,
+        [&](int i) {
+            if (!venster.Oefent()) {
+                vulAntwoorden(i);
+                venster.KontroleerClick();
+                venster.TafelkaartKnopClick();
+                venster.OefenDezeKnopClick();
+            }
+            vulAntwoorden(i);
+            venster.KontroleerClick();
+        },
+        [&] { venster.VolgendeOefeningClick(); },
+        [&](int) {
+            return venster.Oefent() && tekst(rij(1, "Kontrol")).isEmpty() &&
+                   !Zoek<QWidget>(venster, QStringLiteral("VolgendeOefening"))->isVisible();
         });
     return 0;
 }

@@ -5,7 +5,7 @@ accessibility bus, driven with real key events only (xdotool) and read through A
 
     toegang_van_buiten.py PROGRAM          the keyboard and AT-SPI checks
     toegang_van_buiten.py PROGRAM --orca   Orca follows a keyboard-only set
-    toegang_van_buiten.py PROGRAM --tafelkaart   three sets, the tafelkaart, OEFEN DEZE
+    toegang_van_buiten.py PROGRAM --tafelkaart   three sets, the tafelkaart, a practice round
 
 Every service is started here and stopped again, whatever happens. QUORBEL_SCHERMEN ("71-74")
 limits the X display numbers tried; by default the X server picks a free one itself.
@@ -36,8 +36,10 @@ MET_SNELTOETS = [
 ]
 # Roles by their constants: the names pyatspi gives them differ between its versions.
 VENSTERROLLEN = ("FRAME", "WINDOW", "DIALOG")
-OEFENING = re.compile(r"^Oefening (\d+): (-?\d+) maal (-?\d+)(?:, (goed|fout))?$")
-KAARTCEL = re.compile(r"^(\d+) maal (\d+) is (\d+): (nog niet gemaakt|goed|fout|eerst fout, nu goed)$")
+# A practice set's wrong row gives the product after its verdict ("fout: 56").
+OEFENING = re.compile(r"^Oefening (\d+): (-?\d+) maal (-?\d+)(?:, (goed|fout)(?:: (-?\d+))?)?$")
+# A cell of a fact in the rows on screen (or its twin's) names no product.
+KAARTCEL = re.compile(r"^(\d+) maal (\d+)(?: is (\d+))?: (nog niet gemaakt|fout|goed|vlot)$")
 
 
 class Fout(Exception):
@@ -472,8 +474,11 @@ def toetsenbord_en_lezer(programma):
 
 def tafelkaart_volgt(programma):
     """A pupil with the keyboard alone does three sets, opens the tafelkaart, finds the facts
-    missed named red cell by cell, practises them with OEFEN DEZE and sees them turn amber. Every
-    key is a real X key event; everything is read over AT-SPI."""
+    missed named cell by cell (the products of the facts on screen kept back), practises them
+    with OEFEN DEZE until "Alles vlot!", hearing the right product of a wrong row, and finds the
+    drill as it was. Every key is a real X key event; everything is read over AT-SPI. With
+    assistive technology on from the start the limit is "geen tijd": right or wrong alone counts,
+    so the typing speed of the test does not matter."""
     with Omgeving() as omgeving:
         p = start_programma(omgeving, programma)
         lezer = Lezer(omgeving)
@@ -483,9 +488,18 @@ def tafelkaart_volgt(programma):
                      for naam in ("CONTROLEER", "VOLGENDE OEFENING", "TAFELKAART")}
             verwacht(toets["TAFELKAART"] == "Alt+L", "TAFELKAART has the key " + toets["TAFELKAART"])
 
-            # Per fact (multiplier, table): wrong in the last check of a set that met it, and
-            # ever wrong.
-            laatste_fout, ooit_fout = {}, set()
+            # Per fact (multiplier, table): its last three checks, right or not, the last last.
+            pogingen = {}
+
+            def rijen():
+                """The rows as the answer fields name them: (multiplier, table, verdict, product)."""
+                lijst = {}
+                for o in lezer.alle():
+                    m = OEFENING.match(o.name or "") if lezer.is_rol(o, "TEXT") else None
+                    if m:
+                        lijst[int(m.group(1))] = (int(m.group(2)), int(m.group(3)), m.group(4),
+                                                  m.group(5))
+                return [lijst[k] for k in sorted(lijst)]
 
             def doe_set(fout_in):
                 feiten = []
@@ -498,16 +512,21 @@ def tafelkaart_volgt(programma):
                 focus_op_rij(lezer, 1)
                 lezer.toets(toets["CONTROLEER"])
                 knop = lezer.zoek("CONTROLEER")
-                lezer.wacht(lambda: "Behaalde punten" in knop.description
-                            and knop.getState().contains(lezer.pyatspi.STATE_FOCUSED),
-                            "the score after CONTROLEER")
+                lezer.wacht(lambda: knop.getState().contains(lezer.pyatspi.STATE_FOCUSED)
+                            and all(r[2] for r in rijen()), "the verdicts after CONTROLEER")
                 in_set = {}
                 for feit, fout in feiten:
                     in_set[feit] = in_set.get(feit, False) or fout
                 for feit, fout in in_set.items():
-                    laatste_fout[feit] = fout
-                    if fout:
-                        ooit_fout.add(feit)
+                    pogingen[feit] = (pogingen.get(feit, []) + [not fout])[-3:]
+
+            def staat(feit):
+                p_ = pogingen.get(feit)
+                if not p_:
+                    return "nog niet gemaakt"
+                if not p_[-1]:
+                    return "fout"
+                return "vlot" if sum(p_) >= 2 else "goed"
 
             def kaart_open():
                 merk = len(lezer.gebeurtenissen)
@@ -523,65 +542,92 @@ def tafelkaart_volgt(programma):
                              for s, _, d, _, n in lezer.gebeurtenissen[merk:]),
                          "no focus event named the map")
                 verwacht(kaart.getRoleName() not in VENSTERROLLEN, "the map is a window")
+                op_scherm = set()
+                for v, t, _, _ in rijen():
+                    op_scherm |= {(abs(v), abs(t)), (abs(t), abs(v))}
                 cellen = {}
-                for o in kaart:
+                for o in lezer.alle(kaart):
                     m = KAARTCEL.match(o.name or "")
                     if m and o.getState().contains(lezer.pyatspi.STATE_SHOWING):
-                        v, t, product = int(m.group(1)), int(m.group(2)), int(m.group(3))
-                        verwacht(product == v * t, "the cell %r" % o.name)
+                        v, t = int(m.group(1)), int(m.group(2))
+                        if (v, t) in op_scherm:
+                            verwacht(m.group(3) is None, "the cell %r gives its product" % o.name)
+                        else:
+                            verwacht(m.group(3) is not None and int(m.group(3)) == v * t,
+                                     "the cell %r" % o.name)
                         cellen[(v, t)] = m.group(4)
                 verwacht(len(cellen) == 100, "%d cells on the map" % len(cellen))
+                for feit, gezien in cellen.items():
+                    verwacht(gezien == staat(feit), "the cell %d maal %d says %s, not %s"
+                             % (feit[0], feit[1], gezien, staat(feit)))
                 return kaart, cellen
 
-            def staat(feit):
-                if feit not in laatste_fout:
-                    return "nog niet gemaakt"
-                if laatste_fout[feit]:
-                    return "fout"
-                return "eerst fout, nu goed" if feit in ooit_fout else "goed"
-
             # Three sets, the last rows wrong.
-            for fout_in in ({9, 10}, {10}, {4, 10}):
-                if laatste_fout:
+            for n, fout_in in enumerate(({9, 10}, {10}, {4, 10})):
+                if n:
                     lezer.toets(toets["VOLGENDE OEFENING"])
                 doe_set(fout_in)
+            drill = rijen()
 
             kaart, cellen = kaart_open()
-            rood = {f for f, fout in laatste_fout.items() if fout}
-            verwacht(rood, "nothing was missed")
-            for feit, gezien in cellen.items():
-                verwacht(gezien == staat(feit), "the cell %d maal %d says %s, not %s"
-                         % (feit[0], feit[1], gezien, staat(feit)))
-            # The map's own name tells the red facts first.
-            for v, t in rood:
-                verwacht("%d maal %d is %d" % (v, t, v * t) in kaart.name.split(". Eerst")[0],
+            zwak = {f for f in pogingen if staat(f) == "fout"}
+            verwacht(zwak, "nothing was missed")
+            # Assistive technology was on from the start: the limit is "geen tijd".
+            grens = [o for o in lezer.alle(kaart.parent) if lezer.is_rol(o, "COMBO_BOX")]
+            verwacht([o.name for o in grens] == ["geen tijd"],
+                     "the limit reads %r" % [o.name for o in grens])
+            # The map's own name tells the weak facts first.
+            eerste_zin = kaart.name.split(". Fout:")[0]
+            for v, t in zwak:
+                verwacht("%d maal %d" % (v, t) in eerste_zin,
                          "the map's name %r leaves out %d maal %d" % (kaart.name, v, t))
 
-            # OEFEN DEZE by its key: the red facts in the rows, the focus in row 1.
+            # OEFEN DEZE by its key: practice, the focus in row 1, its standing in the top bar.
             oefen = lezer.zoek("OEFEN DEZE", kaart.parent)
             verwacht(oefen.getState().contains(lezer.pyatspi.STATE_ENABLED), "OEFEN DEZE disabled")
             lezer.toets(lezer.sleutel(oefen))
             lezer.wacht(lambda: not kaart.getState().contains(lezer.pyatspi.STATE_SHOWING),
                         "the map to close")
             focus_op_rij(lezer, 1)
-            gevraagd = {(abs(int(m.group(2))), abs(int(m.group(3))))
-                        for m in (OEFENING.match(o.name or "") for o in lezer.alle()
-                                  if lezer.is_rol(o, "TEXT")) if m}
-            verwacht(gevraagd == rood if len(rood) <= 10 else gevraagd <= rood,
-                     "OEFEN DEZE asks %s of the red %s" % (sorted(gevraagd), sorted(rood)))
+            stand = lezer.wacht(lambda: next((o for o in lezer.alle()
+                                              if (o.name or "").startswith("Oefenen: nog")), None),
+                                "the practice standing")
+            verwacht(stand.name == "Oefenen: nog %d" % len(zwak), "the standing reads " + stand.name)
+            stop = lezer.zoek("STOP OEFENEN")
+            verwacht(lezer.sleutel(stop) == "Alt+G", "STOP OEFENEN has the key " + lezer.sleutel(stop))
             lezer.zoek("Oefening nr. 3 van de reeks")
-            doe_set(set())
 
-            # The missed facts are amber now, read over AT-SPI; Esc closes the map again.
+            # The first practice set with its practice facts wrong: each wrong row gives the product.
+            gevraagd = {(abs(v), abs(t)) for v, t, _, _ in rijen()}
+            verwacht(gevraagd & zwak, "the practice set %s asks none of %s"
+                     % (sorted(gevraagd), sorted(zwak)))
+            set_ = rijen()
+            doe_set({k for k, (v, t, _, _) in enumerate(set_, 1) if (abs(v), abs(t)) in zwak})
+            for v, t, oordeel, product in rijen():
+                if (abs(v), abs(t)) in zwak:
+                    verwacht(oordeel == "fout" and product is not None and int(product) == v * t,
+                             "a wrong practice row reads %s %s" % (oordeel, product))
+            # Then right until every fact is "vlot"; the next VOLGENDE OEFENING ends practice.
+            for _ in range(12):
+                if stand.name == "Alles vlot!":
+                    break
+                lezer.toets(toets["VOLGENDE OEFENING"])
+                doe_set(set())
+                lezer.wacht(lambda: stand.name.startswith(("Oefenen: nog", "Alles vlot!")),
+                            "the standing after the check")
+            verwacht(stand.name == "Alles vlot!", "practice never ended: " + stand.name)
+            lezer.toets(toets["VOLGENDE OEFENING"])
+            lezer.wacht(lambda: rijen() == drill, "the drill's rows back as they were")
+            verwacht(not stop.getState().contains(lezer.pyatspi.STATE_SHOWING),
+                     "STOP OEFENEN still shown")
+            lezer.zoek("Oefening nr. 3 van de reeks")
+
             kaart, cellen = kaart_open()
-            for feit in rood:
-                verwacht(cellen.get(feit) == "eerst fout, nu goed",
+            for feit in zwak:
+                verwacht(cellen.get(feit) == "vlot",
                          "%d maal %d reads %s" % (feit[0], feit[1], cellen.get(feit)))
-            for feit, gezien in cellen.items():
-                verwacht(gezien == staat(feit), "the cell %d maal %d says %s, not %s"
-                         % (feit[0], feit[1], gezien, staat(feit)))
             verwacht(not lezer.zoek("OEFEN DEZE", kaart.parent).getState().contains(
-                lezer.pyatspi.STATE_ENABLED), "OEFEN DEZE enabled with nothing red")
+                lezer.pyatspi.STATE_ENABLED), "OEFEN DEZE enabled with nothing weak")
             lezer.toets("Escape")
             lezer.wacht(lambda: not kaart.getState().contains(lezer.pyatspi.STATE_SHOWING),
                         "Esc to close the map")
@@ -714,10 +760,13 @@ def orca_volgt(programma):
             # Orca speaks in the order of the events: all it says of the opening comes before
             # its echo of the next key.
             na = len(gesproken())
-            m = toets("alt+l", r"^Tafelkaart\. Fout: ([^.]*)")
-            # Orca may add the role after the name.
-            genoemd = set(re.sub(r" label$", "", m.group(1)).split(", "))
-            verwacht(genoemd == gemist, "the summary %r names %s, missed were %s"
+            m = toets("alt+l", r"^Tafelkaart\. Nog oefenen: ([^.]*)")
+            # Orca may add the role after the name. A fact in the rows on screen, or its twin,
+            # is named without its product.
+            genoemd = {re.sub(r" is \d+$", "", f)
+                       for f in re.sub(r" label$", "", m.group(1)).split(", ")}
+            verwacht(genoemd == {re.sub(r" is \d+$", "", f) for f in gemist},
+                     "the summary %r names %s, missed were %s"
                      % (m.group(0), sorted(genoemd), sorted(gemist)))
             # Shift alone does nothing in the program; Orca echoes it.
             toets("shift", r"(?i)^(left |right )?shift\b")
@@ -725,7 +774,8 @@ def orca_volgt(programma):
             echo = max(i for i, z in enumerate(opening) if re.match(r"(?i)(left |right )?shift\b", z))
             for z in opening[:echo]:
                 verwacht(not KAARTCEL.match(z) and not re.search(r"\d+ maal \d+ is \d+: ", z)
-                         and z not in ("nog niet gemaakt", "goed", "fout", "eerst fout, nu goed",
+                         and not re.search(r"\d+ maal \d+: ", z)
+                         and z not in ("nog niet gemaakt", "fout", "goed", "vlot", "Vlot binnen",
                                        "OEFEN DEZE", "Tafelkaart sluiten")
                          and not z.startswith("rijen:"),
                          "opening the map Orca said more than its summary: %r" % opening[:echo])
@@ -733,7 +783,7 @@ def orca_volgt(programma):
             na = len(gesproken())
             subprocess.run(["xdotool", "key", "Right"], env=omgeving.env, check=True,
                            timeout=WACHTTIJD)
-            cel = r"^(\d+) maal (\d+) is (\d+): (nog niet gemaakt|goed|fout|eerst fout, nu goed)\b"
+            cel = r"^(\d+) maal (\d+)(?: is (\d+))?: (nog niet gemaakt|fout|goed|vlot)\b"
             rechts = gezegd(cel, na, "Orca to read the first cell")
             toets("shift", r"(?i)^(left |right )?shift\b")
             verwacht(sum(1 for z in gesproken()[na:] if re.match(cel, z)) == 1,

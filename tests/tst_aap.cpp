@@ -12,6 +12,7 @@
 #include "Vensterhulp.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QMessageBox>
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -119,8 +120,10 @@ public:
             if (!wisselVanProgramma && qobject_cast<QLineEdit*>(nu) && nu->window() == &w)
                 sindsControle = false;
         });
-        QObject::connect(Zoek<QPushButton>(w, "Kontroleer"), &QPushButton::clicked,
-                         [this] { sindsControle = true; });
+        QObject::connect(Zoek<QPushButton>(w, "Kontroleer"), &QPushButton::clicked, [this] {
+            sindsControle = true;
+            hersteldOngecontroleerd = false;
+        });
         // Time in the walk is its own: the test clock moves only when the walk says so, and the
         // one-second timer never fires by the machine's time; the walk ticks it itself.
         w.ZetKlok(klok);
@@ -179,7 +182,14 @@ private:
     bool sindsControle = false;
     bool wisselVanProgramma = false;
     TKaartModel kaartModel;
-    std::map<TKaartModel::TSleutel, TKaartModel::TFeit> rodeVoorStap; // red before the event
+    // Practice: whether it ran before the event, and the drill as it found it. Its end puts the
+    // drill's rows back unchecked as far as the record knows, until CONTROLEER.
+    bool oefentVoorStap = false, sindsControleVoorStap = false, hersteldOngecontroleerd = false;
+    struct TDrill {
+        std::int32_t punten = 0, maximum = 0, reeks = 0;
+        bool sindsControle = false;
+    } drill;
+    bool oefenGebouwd = false;
     bool kaartGemaakt = false;
     QWidget* kaart = nullptr;
     std::array<QLabel*, 10> termen1{}, termen2{}, oordelen{};
@@ -203,10 +213,13 @@ QString TAap::Stap() {
     doelGeklikt = false;
     nieuweSet = false;
     oefenDezeGedrukt = false;
-    rodeVoorStap.clear();
-    if (Kaart() && Kaart()->isVisible()) // OEFEN DEZE can be pressed
-        for (const auto& [sleutel, feit] : kaartModel.Alle())
-            if (feit.laatsteFout) rodeVoorStap[sleutel] = feit;
+    oefentVoorStap = w.Oefent();
+    sindsControleVoorStap = sindsControle;
+    // Practice's controls join the walk once they are built.
+    if (!oefenGebouwd && w.findChild<QWidget*>(QStringLiteral("StopOefenenKnop"))) {
+        oefenGebouwd = true;
+        besturingen << Zoek(w, "StopOefenenKnop") << Zoek(w, "OefenStand");
+    }
     // The map's controls join the walk once it is built.
     if (!kaartGemaakt && Kaart()) {
         kaartGemaakt = true;
@@ -333,7 +346,8 @@ QString TAap::Sneltoets() {
     static const QStringList besturingen = [] {
         QStringList b = BesturingenMetSneltoets;
         b.removeAll(QStringLiteral("Image4"));
-        b << QStringLiteral("OefenDezeKnop"); // its key exists before its button does
+        b << QStringLiteral("OefenDezeKnop") // their keys exist before their buttons do
+          << QStringLiteral("StopOefenenKnop");
         return b;
     }();
     const QString naam = besturingen[Getal(besturingen.size())];
@@ -386,6 +400,12 @@ QString TAap::Tafelkaart() {
     QWidget* focus = QApplication::focusWidget();
     if (!w.isActiveWindow() || !focus) return QStringLiteral("tafelkaart (niet mogelijk)");
     const bool open = Kaart() && Kaart()->isVisible();
+    if (open && Getal(4) == 0) {
+        // A limit picked with the keyboard.
+        auto* grens = Zoek<QComboBox>(w, "VlotGrens");
+        QTest::keyClick(grens, Getal(2) == 0 ? Qt::Key_Down : Qt::Key_Up);
+        return QStringLiteral("grens %1").arg(grens->currentText());
+    }
     const QString naam = !open           ? QStringLiteral("TafelkaartKnop")
                          : Getal(2) == 0 ? QStringLiteral("OefenDezeKnop")
                                          : QStringLiteral("TafelkaartSluiten");
@@ -409,8 +429,17 @@ QString TAap::ControleerKaart(bool alles) {
     QStringList fouten;
     // The rows as the last event left them: a new set leaves the one before; a set whose verdicts
     // show has been checked, and its last check is these rows.
-    if (nieuweSet) kaartModel.Verlaat();
-    bool gecontroleerd = true;
+    if (nieuweSet) {
+        kaartModel.Verlaat();
+        hersteldOngecontroleerd = false;
+    }
+    // The end of practice brings the drill's rows back: to the record a set not yet checked.
+    if (oefentVoorStap && !w.Oefent() && !nieuweSet) {
+        kaartModel.Verlaat();
+        hersteldOngecontroleerd = true;
+        sindsControle = drill.sindsControle;
+    }
+    bool gecontroleerd = !hersteldOngecontroleerd;
     for (int k = 1; k <= 10; ++k)
         gecontroleerd = gecontroleerd && !oordelen[k - 1]->text().isEmpty();
     // At the end of a competition the empty rows from row 10 upward were never reached, as the
@@ -429,14 +458,18 @@ QString TAap::ControleerKaart(bool alles) {
         for (int k = 1; k <= bereikt; ++k)
             kaartModel.huidig.emplace_back(
                 TKaartModel::Sleutel(termen1[k - 1]->text(), termen2[k - 1]->text()),
-                oordelen[k - 1]->text() == QLatin1String("FOUT"));
+                oordelen[k - 1]->text().startsWith(QLatin1String("FOUT")));
     }
     const TSessieVerslag& sessie = w.Sessie();
+    const TVlotGrens grens = w.VlotGrens();
+    // The model knows right from wrong, not the times: "goed" stands for "goed" or "vlot".
+    const auto grof = [](TKaartStaat s) { return s == TKaartStaat::Vlot ? TKaartStaat::Goed : s; };
     const auto vergelijk = [&](TKaartModel::TSleutel s) {
         const TKaartStaat verwacht = kaartModel.Staat(s);
-        if (sessie.Staat(s.second, s.first, standaardVlotGrensMs) != verwacht)
+        const TKaartStaat staat = sessie.Staat(s.second, s.first, grens);
+        if (grof(staat) != verwacht)
             fouten << QStringLiteral("the record says %1 of %2 x %3, the model %4")
-                          .arg(int(sessie.Staat(s.second, s.first, standaardVlotGrensMs)))
+                          .arg(int(staat))
                           .arg(s.first)
                           .arg(s.second)
                           .arg(int(verwacht));
@@ -450,9 +483,9 @@ QString TAap::ControleerKaart(bool alles) {
     if (alles) {
         for (const auto& [sleutel, feit] : model)
             vergelijk(sleutel);
-        if (sessie.Feiten(standaardVlotGrensMs).size() != model.size())
+        if (sessie.Feiten(grens).size() != model.size())
             fouten << QStringLiteral("the record holds %1 facts, the model %2")
-                          .arg(sessie.Feiten(standaardVlotGrensMs).size())
+                          .arg(sessie.Feiten(grens).size())
                           .arg(model.size());
     }
 
@@ -468,40 +501,76 @@ QString TAap::ControleerKaart(bool alles) {
             fouten << QStringLiteral("the focus is in %1, outside the open map")
                           .arg(w.focusWidget() ? w.focusWidget()->objectName() : "nothing");
         static const char* staten[] = {"nog niet gemaakt", "fout", "goed", "vlot"};
+        // The facts of the rows on screen and their twins give no product.
+        std::set<TKaartModel::TSleutel> opScherm;
+        for (int k = 1; k <= 10; ++k) {
+            const auto f = TKaartModel::Sleutel(termen1[k - 1]->text(), termen2[k - 1]->text());
+            opScherm.insert(f);
+            opScherm.insert({f.second, f.first});
+        }
         for (QWidget* cel : kaart->findChildren<QWidget*>()) {
             if (!cel->isVisibleTo(kaart) || !cel->objectName().startsWith(QLatin1String("Cel")))
                 continue;
             const QStringList termen = cel->objectName().mid(3).split(QLatin1Char('x'));
             const TKaartModel::TSleutel s{termen[0].toULongLong(), termen[1].toULongLong()};
+            const TKaartStaat staat = sessie.Staat(s.second, s.first, grens);
+            if (grof(staat) != TKaartModel::Staat(model, s))
+                fouten << QStringLiteral("cell %1 is %2, the model %3")
+                              .arg(cel->objectName())
+                              .arg(int(staat))
+                              .arg(int(TKaartModel::Staat(model, s)));
+            const QString feit = opScherm.count(s)
+                                     ? QStringLiteral("%1 maal %2").arg(s.first).arg(s.second)
+                                     : QStringLiteral("%1 maal %2 is %3")
+                                           .arg(s.first)
+                                           .arg(s.second)
+                                           .arg(s.first * s.second);
             const QString verwacht =
-                QStringLiteral("%1 maal %2 is %3: %4")
-                    .arg(s.first)
-                    .arg(s.second)
-                    .arg(s.first * s.second)
-                    .arg(QLatin1String(staten[int(TKaartModel::Staat(model, s))]));
+                feit + QStringLiteral(": ") + QLatin1String(staten[int(staat)]);
             if (cel->accessibleName() != verwacht)
-                fouten << QStringLiteral("cell %1 says \"%2\", the model \"%3\"")
+                fouten << QStringLiteral("cell %1 says \"%2\", the record \"%3\"")
                               .arg(cel->objectName(), cel->accessibleName(), verwacht);
         }
         const bool rood = std::any_of(model.begin(), model.end(),
                                       [](const auto& f) { return f.second.laatsteFout; });
-        if (Zoek(w, "OefenDezeKnop")->isEnabled() != rood)
-            fouten << QStringLiteral("OEFEN DEZE %1 with %2 red")
-                          .arg(rood ? "disabled" : "enabled", rood ? "facts" : "nothing");
+        const bool zwak = !sessie.Zwak(grens).empty();
+        if (rood && !zwak) fouten << QStringLiteral("a fact is red but none is weak");
+        if (Zoek(w, "OefenDezeKnop")->isEnabled() != (zwak || w.Oefent()))
+            fouten << QStringLiteral("OEFEN DEZE %1 with %2 weak%3")
+                          .arg(zwak ? "disabled" : "enabled", zwak ? "facts" : "nothing",
+                               w.Oefent() ? " during practice" : "");
     }
-    if (oefenDezeGedrukt && nieuweSet) {
-        std::set<TKaartModel::TSleutel> gevraagd;
+    // A practice set: at most five facts in practice, none twice; the drill's standing waits.
+    if (oefenDezeGedrukt && nieuweSet && w.Oefent() && !oefentVoorStap) {
+        drill = {w.ReeksStand().Punten(), w.ReeksStand().MaxPunten(), w.ReeksStand().ReeksNummer(),
+                 sindsControleVoorStap};
+    }
+    if (w.Oefent() && nieuweSet) {
+        const auto inOefening = w.Oefenplan()->InOefening();
+        const std::set<TFeitSleutel> oefen(inOefening.begin(), inOefening.end());
+        std::set<TFeitSleutel> gevraagd;
+        int rijenInOefening = 0;
         for (int k = 1; k <= 10; ++k) {
             const auto s = TKaartModel::Sleutel(termen1[k - 1]->text(), termen2[k - 1]->text());
-            gevraagd.insert(s);
-            if (!rodeVoorStap.count(s))
-                fouten << QStringLiteral("OEFEN DEZE asks %1 x %2, which was not red")
+            const TFeitSleutel feit{s.second, s.first};
+            if (!oefen.count(feit)) continue;
+            ++rijenInOefening;
+            if (!gevraagd.insert(feit).second)
+                fouten << QStringLiteral("%1 x %2 twice in a practice set")
                               .arg(termen1[k - 1]->text(), termen2[k - 1]->text());
         }
-        if (gevraagd.size() != std::min<std::size_t>(10, rodeVoorStap.size()))
-            fouten << QStringLiteral("OEFEN DEZE asks %1 facts of %2 red")
-                          .arg(gevraagd.size())
-                          .arg(rodeVoorStap.size());
+        if (rijenInOefening > 5)
+            fouten << QStringLiteral("%1 rows of facts in practice").arg(rijenInOefening);
+    }
+    if (w.Oefent() || oefentVoorStap) {
+        const TReeksStand& r = w.ReeksStand();
+        if (r.Punten() != drill.punten || r.MaxPunten() != drill.maximum ||
+            r.ReeksNummer() != drill.reeks)
+            if (!nieuweSet || w.Oefent()) // a settings change after it starts a new series
+                fouten << QStringLiteral("practice changed the drill's standing to %1 / %2, set %3")
+                              .arg(r.Punten())
+                              .arg(r.MaxPunten())
+                              .arg(r.ReeksNummer());
     }
     return fouten.join("; ");
 }
@@ -576,6 +645,7 @@ QString TAap::Controleer(bool alles) {
     for (int k = 0; k < 10; ++k) {
         const QString oud = vorigeAntwoorden[k], nu = velden[k]->text();
         if (oud == nu || nieuweSet || velden[k] == doelVanStap) continue;
+        if (oefentVoorStap && !w.Oefent()) continue; // the drill's rows came back
         const std::string schoon = Schoon(oud.toStdString());
         const bool opgeschoond =
             nu == QString::fromStdString(schoon) || (nu.isEmpty() && !IsGetal(schoon));
@@ -631,6 +701,7 @@ void TstAap::wandeling() {
         if (auto* kaart = w->findChild<QWidget*>(QStringLiteral("Tafelkaart"));
             kaart && kaart->isVisible())
             soorten["kaart open"]++;
+        if (w->Oefent()) soorten["oefenen"]++;
         uitslagGetoond = uitslag;
         if (verloop.size() > 40) verloop.pop_front();
         if (const QString fout = aap.Controleer(i % 1000 == 999 || i + 1 == stappen);

@@ -106,8 +106,7 @@ void TstSessieVerslag::kaart_data() {
     QTest::newRow("a fact in two rows, the wrong one first")
         << "7x8- 7x8+" << QStringList{"7x8 fout"} << QStringList{"7 x 8 #1"} << gewoneVorm;
     QTest::newRow("a fact in two rows, then right in both in a later set")
-        << "7x8- 7x8- | 7x8+ 7x8+" << QStringList{"7x8 goed"} << QStringList{}
-        << gewoneVorm;
+        << "7x8- 7x8- | 7x8+ 7x8+" << QStringList{"7x8 goed"} << QStringList{} << gewoneVorm;
     QTest::newRow("wrong, right, wrong again")
         << "7x8- | 7x8+ | 7x8-" << QStringList{"7x8 fout"} << QStringList{"7 x 8 #2"} << gewoneVorm;
     QTest::newRow("twins are two cells") << "7x8- 8x7+" << QStringList{"8x7 goed", "7x8 fout"}
@@ -148,8 +147,7 @@ void TstSessieVerslag::kaart_data() {
         << "2x2+ | 7x8- 6x6+ 9x9- 3x3- #2" << QStringList{"2x2 goed", "6x6 goed", "7x8 fout"}
         << QStringList{"7 x 8 #1"} << gewoneVorm;
     QTest::newRow("a competition's sets, then the drill goes on")
-        << "7x8- | 7x8- 9x9- #1 | 7x8+" << QStringList{"7x8 goed"} << QStringList{}
-        << gewoneVorm;
+        << "7x8- | 7x8- 9x9- #1 | 7x8+" << QStringList{"7x8 goed"} << QStringList{} << gewoneVorm;
     QTest::newRow("an empty check") << "/" << QStringList{} << QStringList{} << gewoneVorm;
 }
 

@@ -1,5 +1,6 @@
 // The tafelkaart in the real main window: its button and keys, opening and closing it, what its
-// cells say after the pupil's checks, OEFEN DEZE, and the competition.
+// cells say after the pupil's checks, the time a row takes and the limit, the hidden products,
+// practice (OEFEN DEZE) and its end, and the competition.
 #include "Klok.h"
 #include "PdfLezen.h"
 #include "SessieVerslag.h"
@@ -8,7 +9,10 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
 #include <QDir>
+#include <QInputMethodEvent>
 #include <QMap>
 #include <QLineEdit>
 #include <QPrintDialog>
@@ -16,6 +20,9 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QSet>
+
+#include <random>
 
 using namespace Hulp;
 
@@ -84,9 +91,70 @@ void Klassiek(TForm1& w, const QString& tafel) {
     Klik(Zoek(w, "KlassiekTafelen"));
 }
 
-// QUORBEL_TAFELKAART_BEELD=FILE keeps a picture of the window with the map open, to look at.
-void BewaarBeeld(TForm1& w) {
-    if (const QString pad = qEnvironmentVariable("QUORBEL_TAFELKAART_BEELD"); !pad.isEmpty())
+// The rows get these exercises ("7 x 8"), as a drawn set would.
+void Zet(TForm1& w, const QStringList& oefeningen) {
+    std::vector<TOefening> lijst;
+    for (const QString& o : oefeningen) {
+        const QStringList termen = o.split(QStringLiteral(" x "));
+        lijst.push_back({termen[0].toStdString(), termen[1].toStdString()});
+    }
+    w.ZetOefeningen(lijst);
+}
+
+QStringList Tien(const QString& oefening) { return QStringList(10, oefening); }
+
+// As Antwoord, each row after `wachtMs` of the clock on it.
+void AntwoordNa(TForm1& w, TTestKlok& klok, const QString& patroon, int wachtMs) {
+    QWidget* veld = Zoek(w, Rij(1, "Result"));
+    if (QApplication::focusWidget() != veld) Klik(veld);
+    for (int k = 1; k <= 10; ++k) {
+        veld = QApplication::focusWidget();
+        klok.Verstrijk(std::chrono::milliseconds(wachtMs));
+        const QChar c = patroon.at(k - 1);
+        if (c == u'+') Typ(veld, Product(w, k));
+        if (c == u'-') Typ(veld, QStringLiteral("-1,5"));
+        Enter(veld);
+    }
+}
+
+// Picks a limit on the open map with the keyboard, as a pupil would.
+void KiesGrens(TForm1& w, const QString& grens) {
+    auto* keuze = Zoek<QComboBox>(w, "VlotGrens");
+    QTest::keyClick(keuze, Qt::Key_Home);
+    for (int i = 0; i < 10 && keuze->currentText() != grens; ++i)
+        QTest::keyClick(keuze, Qt::Key_Down);
+    QCOMPARE(keuze->currentText(), grens);
+}
+
+QString Oordelen(const TForm1& w) {
+    QStringList lijst;
+    for (int k = 1; k <= 10; ++k)
+        lijst << Tekst(w, Rij(k, "Kontrol"));
+    return lijst.join(QLatin1Char('|'));
+}
+
+QString Antwoorden(const TForm1& w) {
+    QStringList lijst;
+    for (int k = 1; k <= 10; ++k)
+        lijst << Tekst(w, Rij(k, "Result"));
+    return lijst.join(QLatin1Char('|'));
+}
+
+// Practice sets answered right at once until "Alles vlot!"; false when it never came.
+bool OefenTotAllesVlot(TForm1& w, TTestKlok& klok) {
+    for (int set = 0; set < 20; ++set) {
+        AntwoordNa(w, klok, QStringLiteral("++++++++++"), 500);
+        DrukSneltoets("Kontroleer");
+        if (Tekst(w, "OefenStand") == QStringLiteral("Alles vlot!")) return true;
+        DrukSneltoets("VolgendeOefening");
+    }
+    return false;
+}
+
+// QUORBEL_TAFELKAART_BEELD=FILE keeps a picture of the window with the map open, to look at;
+// QUORBEL_OEFEN_BEELD=FILE one of a practice set's verdicts.
+void BewaarBeeld(TForm1& w, const char* variabele = "QUORBEL_TAFELKAART_BEELD") {
+    if (const QString pad = qEnvironmentVariable(variabele); !pad.isEmpty())
         QVERIFY(w.grab().save(pad));
 }
 
@@ -109,8 +177,20 @@ private slots:
     void gesloten();
     void onderHetInfovlak();
     void staten();
-    void oefenDeze();
-    void oefenDezeVolgorde();
+    void denktijd_data();
+    void denktijd();
+    void grens_data();
+    void grens();
+    void standaardGrens_data();
+    void standaardGrens();
+    void verborgenProducten();
+    void oefenen();
+    void oefenOordeel();
+    void oefenenEinde_data();
+    void oefenenEinde();
+    void oefenenInstellingen_data();
+    void oefenenInstellingen();
+    void oefenenTerugkeerEnKaart();
     void kaartVolgtDeControles();
     void wedstrijd();
     void toegankelijk();
@@ -187,19 +267,20 @@ void TstTafelkaart::openenEnSluiten() {
     QCOMPARE(Tekst(*w, "Reeksteller"), QStringLiteral("2"));
 }
 
-// Tab and Shift+Tab go round the grid and the buttons, OEFEN DEZE only while it can be pressed;
-// a cell counts as the grid. Nothing under the map is reached.
+// Tab and Shift+Tab go round the grid, the limit and the buttons, OEFEN DEZE only while it can
+// be pressed; a cell counts as the grid. Nothing under the map is reached.
 void TstTafelkaart::tabBlijftInDeKaart() {
     auto w = KaartOpen();
     QVERIFY(Zoek(*w, "OefenDezeKnop")->isEnabled());
-    const QStringList rond = {"OefenDezeKnop",   "TafelkaartSluiten", "KaartAfdrukKnop",
-                              "TafelkaartRooster", "OefenDezeKnop",   "TafelkaartSluiten",
-                              "KaartAfdrukKnop",   "TafelkaartRooster"};
+    const QStringList rond = {"VlotGrens",         "OefenDezeKnop",   "TafelkaartSluiten",
+                              "KaartAfdrukKnop",   "TafelkaartRooster", "VlotGrens",
+                              "OefenDezeKnop",     "TafelkaartSluiten", "KaartAfdrukKnop",
+                              "TafelkaartRooster"};
     for (const QString& naam : rond) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(FocusNaam(), naam);
     }
-    for (const char* naam : {"KaartAfdrukKnop", "TafelkaartSluiten", "OefenDezeKnop",
+    for (const char* naam : {"KaartAfdrukKnop", "TafelkaartSluiten", "OefenDezeKnop", "VlotGrens",
                              "TafelkaartRooster", "KaartAfdrukKnop"}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(FocusNaam(), QString::fromLatin1(naam));
@@ -209,7 +290,7 @@ void TstTafelkaart::tabBlijftInDeKaart() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
     QVERIFY(FocusNaam().startsWith("Cel"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(FocusNaam(), QStringLiteral("OefenDezeKnop"));
+    QCOMPARE(FocusNaam(), QStringLiteral("VlotGrens"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
     QCOMPARE(FocusNaam(), QStringLiteral("TafelkaartRooster"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
@@ -217,14 +298,17 @@ void TstTafelkaart::tabBlijftInDeKaart() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
     QCOMPARE(FocusNaam(), QStringLiteral("KaartAfdrukKnop"));
 
-    // Nothing red: OEFEN DEZE is no stop.
+    // Nothing weak (every answer right at once): OEFEN DEZE is no stop.
+    TTestKlok klok;
     w = Start();
+    w->ZetKlok(klok);
+    w->NieuweOefeningen();
     Beantwoord(*w, 10);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_L, Qt::AltModifier);
     QVERIFY(!Zoek(*w, "OefenDezeKnop")->isEnabled());
-    for (const char* naam :
-         {"TafelkaartSluiten", "KaartAfdrukKnop", "TafelkaartRooster", "TafelkaartSluiten"}) {
+    for (const char* naam : {"VlotGrens", "TafelkaartSluiten", "KaartAfdrukKnop",
+                             "TafelkaartRooster", "VlotGrens"}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(FocusNaam(), QString::fromLatin1(naam));
     }
@@ -252,9 +336,9 @@ void TstTafelkaart::pijlenLopenDoorHetRooster() {
     pijl(Qt::Key_Right, 9);
     pijl(Qt::Key_Down, 7);
     QCOMPARE(FocusNaam(), QStringLiteral("Cel9x8"));
-    QCOMPARE(QAccessible::queryAccessibleInterface(QApplication::focusWidget())
-                 ->text(QAccessible::Name),
-             QStringLiteral("9 maal 8 is 72: fout"));
+    QCOMPARE(
+        QAccessible::queryAccessibleInterface(QApplication::focusWidget())->text(QAccessible::Name),
+        QStringLiteral("9 maal 8: fout")); // on screen: no product
     pijl(Qt::Key_Right, 5);
     pijl(Qt::Key_Down, 5);
     QCOMPARE(FocusNaam(), QStringLiteral("Cel10x10"));
@@ -281,10 +365,11 @@ void TstTafelkaart::enterEnEsc_data() {
     QTest::addColumn<bool>("oefent");
     QTest::newRow("Enter on the grid") << 0 << 0 << int(Qt::Key_Return) << false;
     QTest::newRow("Enter on a cell") << 0 << 2 << int(Qt::Key_Enter) << false;
-    QTest::newRow("Enter on OEFEN DEZE") << 1 << 0 << int(Qt::Key_Return) << true;
-    QTest::newRow("Enter on SLUITEN") << 2 << 0 << int(Qt::Key_Return) << false;
+    QTest::newRow("Enter on the limit") << 1 << 0 << int(Qt::Key_Return) << false;
+    QTest::newRow("Enter on OEFEN DEZE") << 2 << 0 << int(Qt::Key_Return) << true;
+    QTest::newRow("Enter on SLUITEN") << 3 << 0 << int(Qt::Key_Return) << false;
     QTest::newRow("Esc on a cell") << 0 << 1 << int(Qt::Key_Escape) << false;
-    QTest::newRow("Esc on OEFEN DEZE") << 1 << 0 << int(Qt::Key_Escape) << false;
+    QTest::newRow("Esc on OEFEN DEZE") << 2 << 0 << int(Qt::Key_Escape) << false;
 }
 
 void TstTafelkaart::enterEnEsc() {
@@ -300,8 +385,9 @@ void TstTafelkaart::enterEnEsc() {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(toets));
     QVERIFY(!Kaart(*w)->isVisible());
+    QCOMPARE(w->Oefent(), oefent);
     if (oefent) {
-        QCOMPARE(Oefeningen(*w), QStringList(10, Oefeningen(*w).at(0)));
+        QVERIFY(Oefeningen(*w) != oefeningen);
         QCOMPARE(FocusNaam(), Rij(1, "Result"));
     } else {
         QCOMPARE(Oefeningen(*w), oefeningen);
@@ -446,29 +532,35 @@ void TstTafelkaart::onderHetInfovlak() {
 }
 
 // Classic order gives known sets: the cells say what the checks found, twins apart, a 0 column
-// for the 0 met, and the map widens when larger multipliers come.
+// for the 0 met, and the map widens when larger multipliers come. The facts of the rows on screen
+// and their twins keep their products to themselves.
 void TstTafelkaart::staten() {
+    TTestKlok klok;
     auto w = Start();
+    w->ZetKlok(klok);
     Klassiek(*w, "8");
     QCOMPARE(Oefeningen(*w).first(), QStringLiteral("0 x 8"));
     Antwoord(*w, "++++++--+-");
     DrukSneltoets("Kontroleer");
     DrukSneltoets("TafelkaartKnop");
 
-    QCOMPARE(Cel(*w, 0, 8), QStringLiteral("0 maal 8 is 0: goed"));
-    QCOMPARE(Cel(*w, 5, 8), QStringLiteral("5 maal 8 is 40: goed"));
-    QCOMPARE(Cel(*w, 6, 8), QStringLiteral("6 maal 8 is 48: fout"));
-    QCOMPARE(Cel(*w, 7, 8), QStringLiteral("7 maal 8 is 56: fout"));
-    QCOMPARE(Cel(*w, 8, 8), QStringLiteral("8 maal 8 is 64: goed"));
-    QCOMPARE(Cel(*w, 9, 8), QStringLiteral("9 maal 8 is 72: fout"));
+    QCOMPARE(Cel(*w, 0, 8), QStringLiteral("0 maal 8: goed"));
+    QCOMPARE(Cel(*w, 5, 8), QStringLiteral("5 maal 8: goed"));
+    QCOMPARE(Cel(*w, 6, 8), QStringLiteral("6 maal 8: fout"));
+    QCOMPARE(Cel(*w, 7, 8), QStringLiteral("7 maal 8: fout"));
+    QCOMPARE(Cel(*w, 8, 8), QStringLiteral("8 maal 8: goed"));
+    QCOMPARE(Cel(*w, 9, 8), QStringLiteral("9 maal 8: fout"));
     QCOMPARE(Cel(*w, 10, 8), QStringLiteral("10 maal 8 is 80: nog niet gemaakt"));
-    QCOMPARE(Cel(*w, 8, 7), QStringLiteral("8 maal 7 is 56: nog niet gemaakt")); // the twin
+    QCOMPARE(Cel(*w, 8, 7), QStringLiteral("8 maal 7: nog niet gemaakt")); // the twin
+    QCOMPARE(Cel(*w, 8, 10), QStringLiteral("8 maal 10 is 80: nog niet gemaakt"));
     const auto cellen = Cellen(*w);
     QCOMPARE(cellen.size(), 11 * 10); // multipliers 0 to 10, tables 1 to 10
     QVERIFY(!cellen.contains("Cel11x8") && !cellen.contains("Cel3x0"));
     QVERIFY(Zoek<QPushButton>(*w, "OefenDezeKnop")->isEnabled());
-    QVERIFY(Rooster(*w)->accessibleName().startsWith(
-        QStringLiteral("Tafelkaart. Fout: 6 maal 8 is 48, 7 maal 8 is 56, 9 maal 8 is 72.")));
+    QVERIFY2(Rooster(*w)->accessibleName().startsWith(QStringLiteral(
+                 "Tafelkaart. Nog oefenen: 6 maal 8, 7 maal 8, 9 maal 8. Fout: 3 feiten. "
+                 "Goed: 7 feiten")),
+             qPrintable(Rooster(*w)->accessibleName()));
     QVERIFY(!Zoek(*w, "BuitenDeKaart")->isVisible());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
 
@@ -478,137 +570,547 @@ void TstTafelkaart::staten() {
     Antwoord(*w, "+-+-++++++");
     DrukSneltoets("Kontroleer");
     DrukSneltoets("TafelkaartKnop");
-    QCOMPARE(Cel(*w, 10, 8), QStringLiteral("10 maal 8 is 80: goed"));
-    QCOMPARE(Cel(*w, 11, 8), QStringLiteral("11 maal 8 is 88: fout"));
-    QCOMPARE(Cel(*w, 12, 8), QStringLiteral("12 maal 8 is 96: goed"));
+    QCOMPARE(Cel(*w, 10, 8), QStringLiteral("10 maal 8: goed"));
+    QCOMPARE(Cel(*w, 11, 8), QStringLiteral("11 maal 8: fout"));
+    QCOMPARE(Cel(*w, 12, 8), QStringLiteral("12 maal 8: goed"));
+    // Off the screen now: their products come back.
+    QCOMPARE(Cel(*w, 7, 8), QStringLiteral("7 maal 8 is 56: fout"));
+    QCOMPARE(Cel(*w, 8, 7), QStringLiteral("8 maal 7 is 56: nog niet gemaakt"));
     QCOMPARE(Cellen(*w).size(), 13 * 10);
     QCOMPARE(Tekst(*w, "BuitenDeKaart"), QStringLiteral("Buiten de kaart: 6 goed, 1 fout"));
     QVERIFY(Zoek(*w, "BuitenDeKaart")->isVisible());
 }
 
-// OEFEN DEZE fills the rows with the red facts in turn, empties answers and verdicts, puts the
-// focus in row 1 and keeps the series and its score; the facts turn amber once right, and
-// VOLGENDE OEFENING draws from the settings again.
-void TstTafelkaart::oefenDeze() {
+// The time of row 1: from the set appearing with the focus there to the first digit, however the
+// digit comes; keys that bring no digit, and time while another program has the focus, do not
+// end or add to it.
+void TstTafelkaart::denktijd_data() {
+    QTest::addColumn<QString>("manier");
+    QTest::addColumn<qint64>("tijd");
+    QTest::newRow("typed") << "getypt" << qint64(2400);
+    QTest::newRow("pasted") << "geplakt" << qint64(2400);
+    QTest::newRow("input method") << "invoermethode" << qint64(2400);
+    QTest::newRow("assistive technology") << "hulpmiddel" << qint64(2400);
+    QTest::newRow("a sign first") << "teken eerst" << qint64(2400);
+    QTest::newRow("another program meanwhile") << "ander programma" << qint64(2400);
+    QTest::newRow("two visits") << "twee bezoeken" << qint64(2400 + 700);
+}
+
+void TstTafelkaart::denktijd() {
+    QFETCH(QString, manier);
+    QFETCH(qint64, tijd);
+    TTestKlok klok;
     auto w = Start();
-    Klassiek(*w, "+8"); // the table as typed, sign and all
-    Antwoord(*w, "++++++--+-");
-    DrukSneltoets("Kontroleer");
-    QCOMPARE(Tekst(*w, "Label6"), QStringLiteral("7"));
-    DrukSneltoets("TafelkaartKnop");
-    DrukSneltoets("OefenDezeKnop");
+    w->ZetKlok(klok);
+    Zet(*w, Tien("7 x 8"));
+    auto* veld = Zoek<QLineEdit>(*w, Rij(1, "Result"));
+    QCOMPARE(QApplication::focusWidget(), veld);
+    const auto wacht = [&klok](int ms) { klok.Verstrijk(std::chrono::milliseconds(ms)); };
 
-    QVERIFY(!Kaart(*w)->isVisible());
-    QCOMPARE(Oefeningen(*w), QStringList({"6 x +8", "7 x +8", "9 x +8", "6 x +8", "7 x +8",
-                                          "9 x +8", "6 x +8", "7 x +8", "9 x +8", "6 x +8"}));
-    for (int k = 1; k <= 10; ++k) {
-        QCOMPARE(Tekst(*w, Rij(k, "Result")), QString());
-        QCOMPARE(Tekst(*w, Rij(k, "Kontrol")), QString());
+    if (manier == "teken eerst") {
+        wacht(1000);
+        Typ(veld, QStringLiteral("-"));
+        wacht(1400);
+        veld->clear();
+    } else if (manier == "ander programma") {
+        wacht(1000);
+        AnderProgramma();
+        wacht(60000);
+        TerugNaar(*w);
+        wacht(1400);
+    } else if (manier == "twee bezoeken") {
+        wacht(2400);
+        Typ(veld, QStringLiteral("5"));
+        Enter(veld);
+        wacht(9000);
+        Klik(veld); // empties it
+        wacht(700);
+    } else {
+        wacht(2400);
     }
-    QCOMPARE(QApplication::focusWidget(), Zoek(*w, Rij(1, "Result")));
-    QVERIFY(!Zoek(*w, "VolgendeOefening")->isVisible());
-    QCOMPARE(Tekst(*w, "Reeksteller"), QStringLiteral("1"));
-    QCOMPARE(Tekst(*w, "Label6"), QStringLiteral("7"));
-    QCOMPARE(Tekst(*w, "Label8"), QStringLiteral("10"));
+    if (manier == "geplakt") {
+        QGuiApplication::clipboard()->setText(QStringLiteral("56"));
+        QTest::keyClick(veld, Qt::Key_V, Qt::ControlModifier);
+    } else if (manier == "invoermethode") {
+        QInputMethodEvent invoer;
+        invoer.setCommitString(QStringLiteral("56"));
+        QApplication::sendEvent(veld, &invoer);
+    } else if (manier == "hulpmiddel") {
+        QAccessible::queryAccessibleInterface(veld)->setText(QAccessible::Value,
+                                                             QStringLiteral("56"));
+    } else {
+        Typ(veld, QStringLiteral("56"));
+    }
+    QCOMPARE(veld->text(), QStringLiteral("56"));
+    wacht(5000); // after the first digit: typing, not recalling
+    Typ(veld, QStringLiteral("0"));
+    QCOMPARE(w->Denktijd().Tijd(0), std::optional<std::int64_t>(tijd));
+    Enter(veld);
+    QCOMPARE(w->Denktijd().Tijd(0), std::optional<std::int64_t>(tijd));
+    QCOMPARE(w->Denktijd().Tijd(1), std::optional<std::int64_t>());
+}
 
-    // Checked and counted like any set: its check replaces the points of the set it replaced.
-    Antwoord(*w, "++++++++++");
-    DrukSneltoets("Kontroleer");
-    QCOMPARE(Tekst(*w, "Label6"), QStringLiteral("10"));
+// A fact right in two sets, every row after the same wait: "vlot" when the wait is within the
+// limit in effect, "goed" otherwise; changing the limit recomputes the cell, and its tooltip and
+// description give the last time.
+void TstTafelkaart::grens_data() {
+    QTest::addColumn<int>("wachtMs");
+    QTest::addColumn<QString>("grens"); // empty: the default, never picked
+    QTest::addColumn<QString>("staat");
+    QTest::newRow("1.5 s within 2 s") << 1500 << "2 s"
+                                      << "vlot";
+    QTest::newRow("2.5 s beyond 2 s") << 2500 << "2 s"
+                                      << "goed";
+    QTest::newRow("2.5 s within the default") << 2500 << ""
+                                              << "vlot";
+    QTest::newRow("3 s at the default") << 3000 << ""
+                                        << "vlot";
+    QTest::newRow("3.5 s beyond the default") << 3500 << ""
+                                              << "goed";
+    QTest::newRow("6 s beyond 5 s") << 6000 << "5 s"
+                                    << "goed";
+    QTest::newRow("6 s within 7 s") << 6000 << "7 s"
+                                    << "vlot";
+    QTest::newRow("a minute, geen tijd") << 60000 << "geen tijd"
+                                         << "vlot";
+}
+
+void TstTafelkaart::grens() {
+    QFETCH(int, wachtMs);
+    QFETCH(QString, grens);
+    QFETCH(QString, staat);
+    TTestKlok klok;
+    auto w = Start();
+    w->ZetKlok(klok);
+    for (int set = 0; set < 2; ++set) {
+        Zet(*w, Tien("7 x 8"));
+        AntwoordNa(*w, klok, QStringLiteral("++++++++++"), wachtMs);
+        DrukSneltoets("Kontroleer");
+        if (set == 0) DrukSneltoets("VolgendeOefening");
+    }
     DrukSneltoets("TafelkaartKnop");
-    QCOMPARE(Cel(*w, 6, 8), QStringLiteral("6 maal 8 is 48: goed"));
-    QCOMPARE(Cel(*w, 9, 8), QStringLiteral("9 maal 8 is 72: goed"));
-    QCOMPARE(Cel(*w, 8, 8), QStringLiteral("8 maal 8 is 64: goed"));
-    QVERIFY(!Zoek<QPushButton>(*w, "OefenDezeKnop")->isEnabled());
-    // With nothing red, its key does nothing.
-    const QStringList oefeningen = Oefeningen(*w);
+    QCOMPARE(Zoek<QComboBox>(*w, "VlotGrens")->currentText(), QStringLiteral("3 s"));
+    if (!grens.isEmpty()) KiesGrens(*w, grens);
+    QCOMPARE(Cel(*w, 7, 8), QStringLiteral("7 maal 8: ") + staat);
+    const QString seconden =
+        QStringLiteral("%1,%2 seconden").arg(wachtMs / 1000).arg(wachtMs % 1000 / 100);
+    QCOMPARE(Zoek(*w, "Cel7x8")->toolTip(), seconden);
+    QCOMPARE(Zoek(*w, "Cel7x8")->accessibleDescription(), seconden);
+    // Weak while not "vlot": OEFEN DEZE is there for it.
+    QCOMPARE(Zoek<QPushButton>(*w, "OefenDezeKnop")->isEnabled(), staat != "vlot");
+}
+
+// Assistive technology active at any time before the pupil picks a limit makes "geen tijd" the
+// default; a limit the pupil picked stays.
+void TstTafelkaart::standaardGrens_data() {
+    QTest::addColumn<QString>("gekozen"); // before assistive technology comes; empty: none
+    QTest::addColumn<bool>("voorOpenen"); // it comes before the map is first opened
+    QTest::addColumn<QString>("grens");
+    QTest::newRow("before the map is built") << "" << true << "geen tijd";
+    QTest::newRow("with the map open") << "" << false << "geen tijd";
+    QTest::newRow("after the pupil picked") << "5 s" << false << "5 s";
+    QTest::newRow("after the pupil picked the default") << "3 s" << false << "3 s";
+}
+
+void TstTafelkaart::standaardGrens() {
+    QFETCH(QString, gekozen);
+    QFETCH(bool, voorOpenen);
+    QFETCH(QString, grens);
+    TTestKlok klok;
+    auto w = Start();
+    w->ZetKlok(klok);
+    // Right after 4 s in two sets: "vlot" only without a time limit or beyond 4 s.
+    for (int set = 0; set < 2; ++set) {
+        Zet(*w, Tien("7 x 8"));
+        AntwoordNa(*w, klok, QStringLiteral("++++++++++"), 4000);
+        DrukSneltoets("Kontroleer");
+    }
+    if (voorOpenen) QAccessible::setActive(true);
+    DrukSneltoets("TafelkaartKnop");
+    if (!gekozen.isEmpty()) KiesGrens(*w, gekozen);
+    if (!voorOpenen) QAccessible::setActive(true);
+    QAccessible::setActive(false);
+    QCOMPARE(Zoek<QComboBox>(*w, "VlotGrens")->currentText(), grens);
+    QCOMPARE(w->VlotGrens().has_value(), grens != "geen tijd");
+    QCOMPARE(Cel(*w, 7, 8), QStringLiteral("7 maal 8: %1").arg(grens == "3 s" ? "goed" : "vlot"));
+}
+
+// The facts of the rows on screen, checked or not, and their twins name no product; every other
+// cell does. A new set on screen gives them back.
+void TstTafelkaart::verborgenProducten() {
+    TTestKlok klok;
+    auto w = Start();
+    w->ZetKlok(klok);
+    Zet(*w, {"7 x 8", "-3 x 4", "2 x -2", "7 x 8", "9 x 9", "1 x 1", "1 x 1", "1 x 1", "1 x 1",
+             "1 x 1"});
+    Antwoord(*w, "+-++......");
+    DrukSneltoets("Kontroleer");
+    Zet(*w, Tien("5 x 5")); // unchecked, on screen
+    Zet(*w, {"7 x 8", "6 x 6", "6 x 6", "6 x 6", "6 x 6", "6 x 6", "6 x 6", "6 x 6", "6 x 6",
+             "10 x 1"});
+    DrukSneltoets("TafelkaartKnop");
+    const QMap<QString, QString> verwacht = {{"Cel7x8", "7 maal 8: goed"},
+                                             {"Cel8x7", "8 maal 7: nog niet gemaakt"},
+                                             {"Cel6x6", "6 maal 6: nog niet gemaakt"},
+                                             {"Cel10x1", "10 maal 1: nog niet gemaakt"},
+                                             {"Cel1x10", "1 maal 10: nog niet gemaakt"},
+                                             {"Cel3x4", "3 maal 4 is 12: fout"},
+                                             {"Cel2x2", "2 maal 2 is 4: goed"},
+                                             {"Cel9x9", "9 maal 9 is 81: fout"},
+                                             {"Cel5x5", "5 maal 5 is 25: nog niet gemaakt"},
+                                             {"Cel4x3", "4 maal 3 is 12: nog niet gemaakt"}};
+    const auto cellen = Cellen(*w);
+    for (auto it = verwacht.cbegin(); it != verwacht.cend(); ++it)
+        QCOMPARE(cellen.value(it.key()), it.value());
+    // Exactly those four cells hide their product.
+    QStringList verborgen;
+    for (auto it = cellen.cbegin(); it != cellen.cend(); ++it)
+        if (!it.value().contains(QStringLiteral(" is "))) verborgen << it.key();
+    QCOMPARE(verborgen, QStringList({"Cel10x1", "Cel1x10", "Cel6x6", "Cel7x8", "Cel8x7"}));
+    // The summary keeps them too.
+    QVERIFY2(Rooster(*w)->accessibleName().startsWith(QStringLiteral(
+                 "Tafelkaart. Nog oefenen: 1 maal 1 is 1, 3 maal 4 is 12, 9 maal 9 is 81.")),
+             qPrintable(Rooster(*w)->accessibleName()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+
+    Zet(*w, Tien("2 x 3"));
+    DrukSneltoets("Kontroleer");
+    DrukSneltoets("TafelkaartKnop");
+    QCOMPARE(Cel(*w, 7, 8), QStringLiteral("7 maal 8 is 56: goed"));
+    QCOMPARE(Cel(*w, 3, 2), QStringLiteral("3 maal 2: nog niet gemaakt"));
+    QCOMPARE(Cel(*w, 2, 3), QStringLiteral("2 maal 3: fout"));
+}
+
+// Practice: OEFEN DEZE takes the weak fact among known ones; the score, the series and the
+// rows' standing wait; a fact right within the limit comes back after one set between and leaves
+// once "vlot"; "Alles vlot!" and the next VOLGENDE OEFENING end it.
+void TstTafelkaart::oefenen() {
+    TTestKlok klok;
+    auto w = Start();
+    w->ZetKlok(klok);
+    QVERIFY(!w->findChild<QWidget*>(QStringLiteral("OefenStand"))); // built when first needed
+    QVERIFY(!w->findChild<QWidget*>(QStringLiteral("StopOefenenKnop")));
+    Zet(*w,
+        {"7 x 8", "2 x 3", "2 x 4", "2 x 5", "3 x 3", "3 x 4", "3 x 5", "4 x 4", "4 x 5", "5 x 5"});
+    AntwoordNa(*w, klok, QStringLiteral("-+++++++++"), 1000);
+    DrukSneltoets("Kontroleer");
+    QCOMPARE(Tekst(*w, "Label6"), QStringLiteral("9"));
+    DrukSneltoets("TafelkaartKnop");
     DrukSneltoets("OefenDezeKnop");
-    QCOMPARE(Oefeningen(*w), oefeningen);
-    QVERIFY(Kaart(*w)->isVisible());
+
+    QVERIFY(w->Oefent());
+    QVERIFY(!Kaart(*w)->isVisible());
+    QCOMPARE(QApplication::focusWidget(), Zoek(*w, Rij(1, "Result")));
+    QCOMPARE(Tekst(*w, "OefenStand"), QStringLiteral("Oefenen: nog 1"));
+    QVERIFY(Zoek(*w, "OefenStand")->isVisible() && Zoek(*w, "StopOefenenKnop")->isVisible());
+    QCOMPARE(Tekst(*w, "StopOefenenKnop"), QStringLiteral("STOP OEFENEN"));
+    // Between the clock and TAFELKAART, over nothing of the top bar.
+    for (const char* naam : {"OefenStand", "StopOefenenKnop"}) {
+        const QRect r = Zoek(*w, naam)->geometry();
+        QVERIFY2(r.left() > Zoek(*w, "KlokVenster")->geometry().right() &&
+                     r.right() < Zoek(*w, "TafelkaartKnop")->geometry().left() && r.top() >= 104 &&
+                     r.bottom() <= 130,
+                 naam);
+    }
+    const auto setMet = [&w](const QString& oefening) {
+        return Oefeningen(*w).filter(oefening).size();
+    };
+    QCOMPARE(setMet("7 x 8"), 1);
+    QVERIFY(Oefeningen(*w).count() == 10);
+
+    // Checked right: counted for nothing; still in practice, not "vlot" yet.
+    AntwoordNa(*w, klok, QStringLiteral("++++++++++"), 1000);
+    DrukSneltoets("Kontroleer");
+    QCOMPARE(Oordelen(*w), QStringList(10, "GOED").join('|'));
+    QCOMPARE(Tekst(*w, "Label6"), QStringLiteral("9"));
+    QCOMPARE(Tekst(*w, "Label8"), QStringLiteral("10"));
+    QCOMPARE(Tekst(*w, "Reeksteller"), QStringLiteral("1"));
+    QCOMPARE(Tekst(*w, "OefenStand"), QStringLiteral("Oefenen: nog 1"));
+    QVERIFY(Zoek(*w, "VolgendeOefening")->isVisible());
+
+    DrukSneltoets("VolgendeOefening"); // one set between
+    QVERIFY(w->Oefent());
+    QCOMPARE(setMet("7 x 8"), 0);
+    AntwoordNa(*w, klok, QStringLiteral("++++++++++"), 1000);
+    DrukSneltoets("Kontroleer");
+    DrukSneltoets("VolgendeOefening");
+    QCOMPARE(setMet("7 x 8"), 1);
+    AntwoordNa(*w, klok, QStringLiteral("++++++++++"), 1000);
+    DrukSneltoets("Kontroleer");
+    QCOMPARE(Tekst(*w, "OefenStand"), QStringLiteral("Alles vlot!"));
+    DrukSneltoets("TafelkaartKnop");
+    QCOMPARE(Cel(*w, 7, 8), QStringLiteral("7 maal 8: vlot"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
 
     DrukSneltoets("VolgendeOefening");
-    QCOMPARE(Oefeningen(*w).first(), QStringLiteral("10 x +8"));
-    QCOMPARE(Tekst(*w, "Reeksteller"), QStringLiteral("2"));
-    QCOMPARE(Tekst(*w, "Label8"), QStringLiteral("20"));
-    QCOMPARE(Tekst(*w, "Label6"), QStringLiteral("10"));
+    QVERIFY(!w->Oefent());
+    QVERIFY(!Zoek(*w, "OefenStand")->isVisible() && !Zoek(*w, "StopOefenenKnop")->isVisible());
+    QCOMPARE(Oefeningen(*w).first(), QStringLiteral("7 x 8"));
+    QCOMPARE(Tekst(*w, Rij(1, "Kontrol")), QStringLiteral("FOUT"));
+    QCOMPARE(Tekst(*w, "Label6"), QStringLiteral("9"));
+    QCOMPARE(Tekst(*w, "Reeksteller"), QStringLiteral("1"));
 }
 
-// The most often missed come first; a fact wrong in one row of a set stays red.
-void TstTafelkaart::oefenDezeVolgorde() {
+// After a practice set's check a wrong row gives the right product, on screen and to a screen
+// reader; the verdict label may reach the panel's edge.
+void TstTafelkaart::oefenOordeel() {
+    TTestKlok klok;
     auto w = Start();
-    Klassiek(*w, "8");
-    Antwoord(*w, "++++++++-+"); // 8 x 8 wrong
+    w->ZetKlok(klok);
+    Zet(*w, {"-7 x 8", "12 x 12", "3 x 3", "3 x 3", "3 x 3", "3 x 3", "3 x 3", "3 x 3", "3 x 3",
+             "3 x 3"});
+    Antwoord(*w, "--++++++++");
+    DrukSneltoets("Kontroleer");
+    DrukSneltoets("TafelkaartKnop");
+    DrukSneltoets("OefenDezeKnop");
+    Antwoord(*w, "..........");
+    DrukSneltoets("Kontroleer");
+    for (int k = 1; k <= 10; ++k) {
+        const QString oordeel = QStringLiteral("FOUT: ") + Product(*w, k);
+        QCOMPARE(Tekst(*w, Rij(k, "Kontrol")), oordeel);
+        QVERIFY(Zoek(*w, Rij(k, "Result"))->accessibleName().endsWith(oordeel.toLower()));
+        auto* label = Zoek<QLabel>(*w, Rij(k, "Kontrol"));
+        QVERIFY(label->geometry().right() < Zoek(*w, "Panel1")->width());
+        QVERIFY2(label->fontMetrics().horizontalAdvance(QStringLiteral("FOUT: -144")) <=
+                     label->width(),
+                 qPrintable(Rij(k, "Kontrol")));
+    }
+    const QStringList set = Oefeningen(*w);
+    QVERIFY2(set.contains("-7 x 8") || set.contains("7 x 8"), qPrintable(set.join(", ")));
+    BewaarBeeld(*w, "QUORBEL_OEFEN_BEELD");
+    // Out of practice the drill's verdicts are as they were: no product.
+    DrukSneltoets("StopOefenenKnop");
+    QCOMPARE(Tekst(*w, Rij(1, "Kontrol")), QStringLiteral("FOUT"));
+    QCOMPARE(Zoek(*w, Rij(1, "Kontrol"))->width(), 68);
+}
+
+// However practice ends, the drill's rows come back exactly as they were when it began: terms,
+// answers, verdicts, VOLGENDE OEFENING shown or not; the series, points and maximum unchanged.
+void TstTafelkaart::oefenenEinde_data() {
+    QTest::addColumn<bool>("gecontroleerd"); // the drill's set on screen was checked
+    QTest::addColumn<QString>("einde");
+    for (const bool gecontroleerd : {true, false})
+        for (const char* einde : {"STOP OEFENEN klik", "Alt+G", "Alles vlot"})
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(
+                gecontroleerd ? "checked" : "unchecked", QLatin1String(einde))))
+                << gecontroleerd << QString::fromLatin1(einde);
+}
+
+void TstTafelkaart::oefenenEinde() {
+    QFETCH(bool, gecontroleerd);
+    QFETCH(QString, einde);
+    TTestKlok klok;
+    auto w = Start();
+    w->ZetKlok(klok);
+    Zet(*w,
+        {"7 x 8", "2 x 3", "2 x 4", "2 x 5", "3 x 3", "3 x 4", "3 x 5", "4 x 4", "4 x 5", "5 x 5"});
+    AntwoordNa(*w, klok, QStringLiteral("-+++++++++"), 1000);
     DrukSneltoets("Kontroleer");
     DrukSneltoets("VolgendeOefening");
-    Antwoord(*w, "++-+++++++"); // 12 x 8 wrong
-    DrukSneltoets("Kontroleer");
+    // The drill's set as practice finds it: answers typed, checked or not.
+    AntwoordNa(*w, klok, QStringLiteral("+-+.+-++.+"), 1000);
+    if (gecontroleerd) DrukSneltoets("Kontroleer");
+    const QStringList oefeningen = Oefeningen(*w);
+    const QString antwoorden = Antwoorden(*w), oordelen = Oordelen(*w);
+    const QString punten = Tekst(*w, "Label6"), maximum = Tekst(*w, "Label8"),
+                  reeks = Tekst(*w, "Reeksteller");
+    const bool volgende = Zoek(*w, "VolgendeOefening")->isVisible();
+    QCOMPARE(volgende, gecontroleerd);
+    const std::int32_t klassiek = w->OefenMaker().KlassiekTeller();
+
     DrukSneltoets("TafelkaartKnop");
     DrukSneltoets("OefenDezeKnop");
-    QCOMPARE(Oefeningen(*w).mid(0, 3), QStringList({"8 x 8", "12 x 8", "8 x 8"}));
-    // 12 x 8 wrong twice more, 8 x 8 once more in one of its rows and right in the others.
-    Antwoord(*w, "--+-++++++");
+    QVERIFY(w->Oefent());
+    QVERIFY(Oefeningen(*w) != oefeningen);
+    AntwoordNa(*w, klok, QStringLiteral("+-+-+-+-+-"), 1000); // practice sets change no score
     DrukSneltoets("Kontroleer");
-    DrukSneltoets("TafelkaartKnop");
-    QCOMPARE(Cel(*w, 8, 8), QStringLiteral("8 maal 8 is 64: fout"));
-    QCOMPARE(Cel(*w, 12, 8), QStringLiteral("12 maal 8 is 96: fout"));
-    DrukSneltoets("OefenDezeKnop");
-    QCOMPARE(Oefeningen(*w).mid(0, 4), QStringList({"12 x 8", "8 x 8", "12 x 8", "8 x 8"}));
+    QCOMPARE(Tekst(*w, "Label6"), punten);
+    if (einde == "STOP OEFENEN klik")
+        Klik(Zoek(*w, "StopOefenenKnop"));
+    else if (einde == "Alt+G")
+        DrukSneltoets("StopOefenenKnop");
+    else {
+        DrukSneltoets("VolgendeOefening");
+        QVERIFY(OefenTotAllesVlot(*w, klok));
+        DrukSneltoets("VolgendeOefening");
+    }
+    QVERIFY(!w->Oefent());
+    QCOMPARE(Oefeningen(*w), oefeningen);
+    QCOMPARE(Antwoorden(*w), antwoorden);
+    QCOMPARE(Oordelen(*w), oordelen);
+    QCOMPARE(Zoek(*w, "VolgendeOefening")->isVisible(), volgende);
+    QCOMPARE(Tekst(*w, "Label6"), punten);
+    QCOMPARE(Tekst(*w, "Label8"), maximum);
+    QCOMPARE(Tekst(*w, "Reeksteller"), reeks);
+    QCOMPARE(w->OefenMaker().KlassiekTeller(), klassiek);
+    QVERIFY(!Zoek(*w, "OefenStand")->isVisible() && !Zoek(*w, "StopOefenenKnop")->isVisible());
+    QCOMPARE(QApplication::focusWidget(),
+             volgende ? Zoek(*w, "VolgendeOefening") : Zoek(*w, Rij(1, "Result")));
+    // The drill goes on from there: its check and next set count as before.
+    if (!gecontroleerd) DrukSneltoets("Kontroleer");
+    QCOMPARE(Tekst(*w, "Label6"), QStringLiteral("%1").arg(9 + 6));
+    DrukSneltoets("VolgendeOefening");
+    QCOMPARE(Tekst(*w, "Reeksteller"), QStringLiteral("3"));
+    QCOMPARE(Tekst(*w, "Label8"), QStringLiteral("30"));
 }
 
-// Random sets with random answers: after every check each shown cell says what a model kept here,
-// from the rows on screen, says of it.
-void TstTafelkaart::kaartVolgtDeControles() {
+// A change of settings and START end practice at once, and then act as they always do.
+void TstTafelkaart::oefenenInstellingen_data() {
+    QTest::addColumn<QString>("besturing");
+    QTest::newRow("Enkel negatief") << "Negatief";
+    QTest::newRow("Klassiek tafelen") << "KlassiekTafelen";
+    QTest::newRow("Ook onderliggende tafels") << "OnderliggendeTafels";
+    QTest::newRow("Max. tafel") << "MaxTerm1";
+    QTest::newRow("START") << "Startknop";
+}
+
+void TstTafelkaart::oefenenInstellingen() {
+    QFETCH(QString, besturing);
+    TTestKlok klok;
     auto w = Start();
-    Klik(Zoek(*w, "OnderliggendeTafels"));
-    struct TModel {
-        bool ooitFout = false, laatsteFout = false;
+    w->ZetKlok(klok);
+    if (besturing == "Startknop") {
+        auto* minuten = Zoek(*w, "TimerMinuten");
+        Klik(minuten);
+        Typ(minuten, QStringLiteral("1"));
+        Enter(minuten);
+    }
+    Zet(*w, Tien("7 x 8"));
+    Antwoord(*w, "-+++++++++");
+    DrukSneltoets("Kontroleer");
+    DrukSneltoets("TafelkaartKnop");
+    DrukSneltoets("OefenDezeKnop");
+    QVERIFY(w->Oefent());
+    if (besturing == "MaxTerm1") {
+        auto* veld = Zoek(*w, besturing);
+        Klik(veld);
+        Typ(veld, QStringLiteral("7"));
+        Enter(veld);
+    } else {
+        Klik(Zoek(*w, besturing));
+    }
+    QVERIFY(!w->Oefent());
+    QVERIFY(!Zoek(*w, "OefenStand")->isVisible() && !Zoek(*w, "StopOefenenKnop")->isVisible());
+    // A new series from the settings.
+    QCOMPARE(Tekst(*w, "Reeksteller"), QStringLiteral("1"));
+    QCOMPARE(Tekst(*w, "Label6"), QStringLiteral("0"));
+    QCOMPARE(Tekst(*w, "Label8"), QStringLiteral("10"));
+    QVERIFY(!Oefeningen(*w).contains("7 x 8") || besturing == "MaxTerm1" ||
+            besturing == "OnderliggendeTafels");
+    QCOMPARE(Oordelen(*w), QStringList(10, QString()).join('|'));
+    if (besturing == "Startknop") QVERIFY(w->Wedstrijd().Loopt());
+}
+
+// The print dialog's return brings a practice set, the schedule not moved on; TAFELKAART opens the
+// map during practice as always, and OEFEN DEZE then closes it.
+void TstTafelkaart::oefenenTerugkeerEnKaart() {
+    TTestKlok klok;
+    auto w = Start();
+    w->ZetKlok(klok);
+    Zet(*w,
+        {"7 x 8", "6 x 8", "2 x 2", "2 x 2", "2 x 2", "2 x 2", "2 x 2", "2 x 2", "2 x 2", "2 x 2"});
+    Antwoord(*w, "--++++++++");
+    DrukSneltoets("Kontroleer");
+    DrukSneltoets("TafelkaartKnop");
+    DrukSneltoets("OefenDezeKnop");
+    const auto zwakInSet = [&w] {
+        QStringList zwak;
+        for (const QString& o : Oefeningen(*w))
+            if (o.endsWith(QLatin1String(" x 8")) &&
+                (o.startsWith(QLatin1String("7")) || o.startsWith(QLatin1String("6"))))
+                zwak << o;
+        zwak.sort();
+        return zwak;
     };
-    QMap<QPair<int, int>, TModel> model; // multiplier, table
+    QCOMPARE(zwakInSet(), QStringList({"6 x 8", "7 x 8"}));
+    const std::uint64_t setNummer = w->Oefenplan()->SetNummer();
+    Typ(Zoek(*w, Rij(1, "Result")), QStringLiteral("4"));
+    w->FormActivate(); // the print dialog closed
+    QVERIFY(w->Oefent());
+    QCOMPARE(w->Oefenplan()->SetNummer(), setNummer);
+    QCOMPARE(zwakInSet(), QStringList({"6 x 8", "7 x 8"}));
+    QCOMPARE(Tekst(*w, Rij(1, "Result")), QString());
+    QCOMPARE(Tekst(*w, "Label6"), QStringLiteral("8"));
+
+    DrukSneltoets("TafelkaartKnop");
+    QVERIFY(Kaart(*w)->isVisible());
+    const QStringList set = Oefeningen(*w);
+    QVERIFY(Zoek<QPushButton>(*w, "OefenDezeKnop")->isEnabled());
+    DrukSneltoets("OefenDezeKnop");
+    QVERIFY(!Kaart(*w)->isVisible());
+    QVERIFY(w->Oefent());
+    QCOMPARE(Oefeningen(*w), set);
+}
+
+// Random sets with random answers, some checked twice: after every set each shown cell says what
+// a model kept here, from the rows on screen, says of it. The clock stands still, so every row is
+// within the limit unless its answer changed after the set's first check.
+void TstTafelkaart::kaartVolgtDeControles() {
+    TTestKlok klok;
+    auto w = Start();
+    w->ZetKlok(klok);
+    Klik(Zoek(*w, "OnderliggendeTafels"));
+    struct TPoging {
+        bool goed, binnen;
+    };
+    QMap<QPair<int, int>, QList<TPoging>> model; // multiplier, table: the last three checks
     std::mt19937 toeval(20261213);
     for (int set = 0; set < 12; ++set) {
+        std::array<bool, 10> gewijzigd{}; // after the set's first check
         for (int controle = 0; controle < 2; ++controle) {
             QString patroon;
             for (int k = 0; k < 10; ++k)
                 patroon += "++++-."[toeval() % 6];
+            if (controle == 1)
+                for (int k = 1; k <= 10; ++k)
+                    gewijzigd[k - 1] = gewijzigd[k - 1] || patroon.at(k - 1) != u'.' ||
+                                       (k == 1 && !Tekst(*w, Rij(1, "Result")).isEmpty());
             Antwoord(*w, patroon);
             DrukSneltoets("Kontroleer");
             if (controle == 0 && toeval() % 2) continue; // a set checked twice, or once
             break;
         }
-        // The set's last check, per fact: wrong when any of its rows was.
-        QMap<QPair<int, int>, bool> inSet;
+        // The set's last check, per fact: by its worst row.
+        QMap<QPair<int, int>, TPoging> inSet;
+        QSet<QPair<int, int>> opScherm;
         for (int k = 1; k <= 10; ++k) {
             const QPair<int, int> feit{Tekst(*w, Rij(k, "Term1")).toInt(),
                                        Tekst(*w, Rij(k, "Term2")).toInt()};
-            inSet[feit] = inSet.value(feit) || Tekst(*w, Rij(k, "Kontrol")) == "FOUT";
+            opScherm << feit << QPair<int, int>{feit.second, feit.first};
+            const bool goed = Tekst(*w, Rij(k, "Kontrol")) == "GOED";
+            const TPoging vorig = inSet.value(feit, {true, true});
+            inSet[feit] = {vorig.goed && goed, vorig.binnen && goed && !gewijzigd[k - 1]};
         }
-        QMap<QPair<int, int>, TModel> verwacht = model;
         for (auto it = inSet.cbegin(); it != inSet.cend(); ++it) {
-            TModel& m = verwacht[it.key()];
-            m.ooitFout = m.ooitFout || it.value();
-            m.laatsteFout = it.value();
+            auto& pogingen = model[it.key()];
+            pogingen << it.value();
+            if (pogingen.size() > 3) pogingen.removeFirst();
         }
         DrukSneltoets("TafelkaartKnop");
         for (int v = 1; v <= 10; ++v)
             for (int t = 1; t <= 10; ++t) {
-                const auto it = verwacht.constFind({v, t});
-                const QString staat = it == verwacht.cend() ? "nog niet gemaakt"
-                                      : it->laatsteFout     ? "fout"
-                                                            : "goed";
-                QCOMPARE(
-                    Cel(*w, v, t),
-                    QStringLiteral("%1 maal %2 is %3: %4").arg(v).arg(t).arg(v * t).arg(staat));
+                const auto pogingen = model.value({v, t});
+                const int binnen = static_cast<int>(std::count_if(
+                    pogingen.begin(), pogingen.end(), [](const TPoging& p) { return p.binnen; }));
+                const QString staat = pogingen.isEmpty()                      ? "nog niet gemaakt"
+                                      : !pogingen.last().goed                 ? "fout"
+                                      : pogingen.last().binnen && binnen >= 2 ? "vlot"
+                                                                              : "goed";
+                const QString feit =
+                    opScherm.contains({v, t})
+                        ? QStringLiteral("%1 maal %2").arg(v).arg(t)
+                        : QStringLiteral("%1 maal %2 is %3").arg(v).arg(t).arg(v * t);
+                QCOMPARE(Cel(*w, v, t), feit + QStringLiteral(": ") + staat);
             }
         if (set == 11) BewaarBeeld(*w);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-        model = verwacht;
         DrukSneltoets("VolgendeOefening");
     }
 }
 
 // During a competition the button is disabled, as the settings are; START under an open map
-// waits until the map is closed. The competition's checks are on the map afterwards, its unreached rows are not.
+// waits until the map is closed. The competition's checks are on the map afterwards, its unreached
+// rows are not.
 void TstTafelkaart::wedstrijd() {
     TTestKlok klok;
     auto w = Start();
@@ -677,12 +1179,20 @@ void TstTafelkaart::toegankelijk() {
     };
     QAccessibleInterface* paneel = QAccessible::queryAccessibleInterface(Kaart(*w));
     QCOMPARE(paneel->role(), QAccessible::Grouping);
-    QCOMPARE(kinderen(paneel), QStringList({rooster->text(QAccessible::Name), "OEFEN DEZE",
-                                            "Tafelkaart sluiten", "AFDRUKKEN"}));
+    // The limit: a combo box showing its value, labelled "Vlot binnen:".
+    QCOMPARE(kinderen(paneel), QStringList({rooster->text(QAccessible::Name), "Vlot binnen:", "3 s",
+                                            "OEFEN DEZE", "Tafelkaart sluiten", "AFDRUKKEN"}));
+    QAccessibleInterface* grens = QAccessible::queryAccessibleInterface(Zoek(*w, "VlotGrens"));
+    QCOMPARE(grens->role(), QAccessible::ComboBox);
+    const auto label = grens->relations(QAccessible::Label);
+    QVERIFY(!label.isEmpty() && label.first().first->text(QAccessible::Name) == "Vlot binnen:");
     const QStringList cellen = kinderen(rooster);
     QCOMPARE(cellen.size(), 100);
     QVERIFY(cellen.contains("7 maal 8 is 56: nog niet gemaakt"));
-    QCOMPARE(cellen.filter(QRegularExpression("^\\d+ maal \\d+ is \\d+: ")).size(), 100);
+    // Those of the facts on screen without their products.
+    QCOMPARE(
+        cellen.filter(QRegularExpression("^\\d+ maal \\d+( is \\d+)?: nog niet gemaakt$")).size(),
+        100);
     QAccessibleInterface* cel = QAccessible::queryAccessibleInterface(Zoek(*w, "Cel7x8"));
     QCOMPARE(cel->role(), QAccessible::StaticText);
     QCOMPARE(cel->parent()->object(), Rooster(*w));
