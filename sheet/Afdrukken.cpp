@@ -200,9 +200,11 @@ void TekenMerk(QPainter& p, const TPaginaMerk& m) {
         break;
     }
     case TKaartStaat::Vlot: {
-        p.drawLine(QLineF(x, y + h, x, y - h));
-        const QPointF punt[] = {{x - h * 0.7, y - h * 0.3}, {x, y - h}, {x + h * 0.7, y - h * 0.3}};
-        p.drawPolyline(punt, 3);
+        // Two check marks, as on screen.
+        const QPointF eerste[] = {{x - h, y}, {x - h * 0.56, y + h * 0.7}, {x + h * 0.1, y - h * 0.76}};
+        const QPointF tweede[] = {{x - h * 0.16, y}, {x + h * 0.28, y + h * 0.7}, {x + h, y - h * 0.76}};
+        p.drawPolyline(eerste, 3);
+        p.drawPolyline(tweede, 3);
         break;
     }
     }

@@ -22,7 +22,7 @@ struct TPaginaTekst {
 };
 
 // A state's mark in black, centred on X, Y, `Grootte` points across: a dash for "nog niet
-// gemaakt", a cross for "fout", a check mark for "goed", an arrow up for "vlot".
+// gemaakt", a cross for "fout", a check mark for "goed", two check marks for "vlot", as on screen.
 struct TPaginaMerk {
     double X = 0, Y = 0, Grootte = 8;
     TKaartStaat Staat = TKaartStaat::NietGemaakt;

@@ -34,7 +34,8 @@ WAYLAND_BUREAUBLADEN = ["sway", "sway-xwayland", "weston"]
 STILLE_BUREAUBLADEN = ["mutter-vers"]
 # The window managers that offer minimise whatever the window asks.
 MINIMALISEREN_TOCH = {"kwin", "openbox"}
-# How often the print dialog's round trip is made; ten times where it once failed.
+# How often the print dialog's round trip is made: mutter's focus and activation events come in
+# other orders and timings on a busy machine, and one trip seldom meets them.
 RONDEN = {"mutter": 10}
 # Fresh starts of the round without an accessibility bus (--starts=N).
 STARTS = 20
@@ -508,7 +509,7 @@ def eerste_set_getekend(lezer):
 
 
 def controleer_x_venster(b, venster, zie):
-    """Item 1 as the window manager tells it."""
+    """The window's kind, actions, place and stacking, as the window manager tells them."""
     # The first type listed is the one that counts; the others are fallbacks.
     soort = re.findall(r"_NET_WM_WINDOW_TYPE_\w+", b.xprop(venster, "_NET_WM_WINDOW_TYPE"))
     zie.zag("window type", " ".join(soort))
@@ -594,7 +595,7 @@ def alt_tab(b, lezer, venster, zie):
 
 
 def drill_en_wedstrijd(b, lezer, zie):
-    """Item 6 and the keys: one right answer checked by Alt+C; a competition by its keys."""
+    """The drill and the competition by their keys: one right answer checked by Alt+C; a competition."""
     focus_op_rij(lezer, 1)
     m = OEFENING.match(veld(lezer, 1).name)
     antwoord = str(int(m.group(2)) * int(m.group(3)))

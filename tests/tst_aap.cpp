@@ -161,7 +161,7 @@ private:
     QString Sneltoets();
     QString SluitDialoog();
     QString Tafelkaart();
-    // Found once built: looking a control up by name each event costs a long walk dearly.
+    // Looked up once: finding a control by name at every event costs a long walk dearly.
     QWidget* Kaart() {
         if (!kaart) kaart = w.findChild<QWidget*>(QStringLiteral("Tafelkaart"));
         return kaart;
