@@ -632,6 +632,7 @@ void TForm1::OefenDezeKnopClick() {
                                  rijen[k].Result->text(), rijen[k].Kontrol->text()};
     nieuw->drill.volgendeZichtbaar = VolgendeOefening->isVisibleTo(this);
     nieuw->drill.denktijd = denktijd;
+    nieuw->drill.set = sessie.HuidigeSet();
     oefenen = std::move(nieuw);
     if (!OefenStand) MaakOefenen();
     OefenStand->show();
@@ -663,7 +664,11 @@ bool TForm1::BeeindigOefenen() {
     if (!oefenen) return false;
     const TDrillBeeld drill = std::move(oefenen->drill);
     oefenen.reset();
-    sessie.NieuweSet();
+    // The drill's set comes back as it was: checked again, it replaces its own check.
+    if (drill.set)
+        sessie.Hervat(*drill.set);
+    else
+        sessie.NieuweSet();
     DenkFocus(std::nullopt);
     {
         const QScopedValueRollback<bool> eigen(eigenInvoer, true);

@@ -246,6 +246,7 @@ private:
         std::array<TRijBeeld, 10> rijen;
         bool volgendeZichtbaar = false;
         TDenktijd denktijd;
+        std::optional<std::size_t> set; // where its last check stands in the session's record
     };
     struct TOefenen {
         TOefenPlan plan;

@@ -18,6 +18,14 @@ std::optional<std::uint64_t> AbsoluteTerm(std::string_view term) {
 
 void TSessieVerslag::Controle(std::span<const TGecontroleerdeRij> rijen) {
     TVerslagSet set{{rijen.begin(), rijen.end()}, rijen.size()};
+    if (hervat) {
+        // Rare (a re-check after practice), so counted from the start rather than patched.
+        sets[*hervat] = std::move(set);
+        alle = TStanden{};
+        for (const TVerslagSet& s : sets)
+            Tel(alle, s);
+        return;
+    }
     if (huidigGecontroleerd) {
         sets.back() = std::move(set);
         Herstel();
@@ -47,7 +55,23 @@ void TSessieVerslag::Herstel() {
     NeemMatenOver(alle, gesloten);
 }
 
+std::optional<std::size_t> TSessieVerslag::HuidigeSet() const {
+    if (hervat) return hervat;
+    if (huidigGecontroleerd) return sets.size() - 1;
+    return std::nullopt;
+}
+
+void TSessieVerslag::Hervat(std::size_t set) {
+    NieuweSet();
+    if (set < sets.size()) hervat = set;
+}
+
 void TSessieVerslag::NieuweSet() {
+    if (hervat) {
+        hervat.reset();
+        gesloten = alle;
+        return;
+    }
     if (!huidigGecontroleerd) return;
     huidigGecontroleerd = false;
     for (const TSleutel& sleutel : aangeraakt)
@@ -57,6 +81,11 @@ void TSessieVerslag::NieuweSet() {
 }
 
 void TSessieVerslag::Einde(std::size_t onbereikt) {
+    // A competition's set is always a new one: an earlier set back on screen has nothing to end.
+    if (hervat) {
+        NieuweSet();
+        return;
+    }
     if (!huidigGecontroleerd) return;
     TVerslagSet& set = sets.back();
     set.Bereikt = set.Rijen.size() - std::min(onbereikt, set.Rijen.size());

@@ -112,6 +112,12 @@ public:
     const std::vector<TVerslagSet>& Sets() const { return sets; }
     // Whether the last of those is the set on screen.
     bool HuidigeGecontroleerd() const { return huidigGecontroleerd; }
+    // Where the set on screen stands in Sets(); nothing while it is unchecked.
+    std::optional<std::size_t> HuidigeSet() const;
+    // A set checked earlier is on screen again as it was (the drill's set after practice): a
+    // check of it replaces its verdicts where it stands among the sets, so that one set never
+    // counts twice and what came after it stays the later word. The set on screen is left first.
+    void Hervat(std::size_t set);
 
     TKaartStaat Staat(std::uint64_t tafel, std::uint64_t vermenigvuldiger,
                       const TVlotGrens& grens) const;
@@ -168,6 +174,8 @@ private:
     // session's checks cost no more than a short one's.
     TStanden gesloten, alle;
     std::vector<TSleutel> aangeraakt;
+    // The set on screen when it is an earlier one, back again; its checks count the session anew.
+    std::optional<std::size_t> hervat;
 };
 
 // A term's absolute value; nothing for a text that is no integer.

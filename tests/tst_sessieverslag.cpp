@@ -84,6 +84,8 @@ private slots:
     void wedstrijdLeestDezelfdeSets();
     void termen_data();
     void termen();
+    void hervat_data();
+    void hervat();
 };
 
 void TstSessieVerslag::kaart_data() {
@@ -453,3 +455,53 @@ void TstSessieVerslag::termen() {
 
 QTEST_APPLESS_MAIN(TstSessieVerslag)
 #include "tst_sessieverslag.moc"
+
+// The drill's set back on screen after practice: a check of it replaces its own entry where it
+// stands, so it never counts twice, and the practice that came after it stays the later word.
+void TstSessieVerslag::hervat_data() {
+    QTest::addColumn<QString>("ervoor");     // the drill's set, checked, is the last of these
+    QTest::addColumn<QString>("oefenen");    // the practice sets after it
+    QTest::addColumn<QString>("opnieuw");    // the drill's set checked again once it is back
+    QTest::addColumn<QStringList>("kaart");
+
+    QTest::newRow("checked again unchanged: one entry, not vlot from one set")
+        << "7x8+1000" << "2x2+1000" << "7x8+1000" << QStringList{"2x2 goed", "7x8 goed"};
+    QTest::newRow("checked again with another verdict: it replaces its own")
+        << "7x8-" << "2x2+1000" << "7x8+1000" << QStringList{"2x2 goed", "7x8 goed"};
+    QTest::newRow("practice after it stays the later word")
+        << "7x8+1000" << "7x8-" << "7x8+1000" << QStringList{"7x8 fout"};
+    QTest::newRow("practice made it vlot; the drill's re-check does not undo that")
+        << "7x8-" << "7x8+1000 | 7x8+1000" << "7x8-" << QStringList{"7x8 vlot"};
+    QTest::newRow("an earlier set before the drill's keeps its place")
+        << "7x8+1000 | 7x8+1000" << "2x2+1000" << "7x8+1000"
+        << QStringList{"2x2 goed", "7x8 vlot"};
+}
+
+void TstSessieVerslag::hervat() {
+    QFETCH(QString, ervoor);
+    QFETCH(QString, oefenen);
+    QFETCH(QString, opnieuw);
+    QFETCH(QStringList, kaart);
+    TSessieVerslag s;
+    Speel(s, ervoor, true);
+    const std::optional<std::size_t> drill = s.HuidigeSet();
+    QVERIFY(drill.has_value());
+    s.NieuweSet(); // practice's first set is drawn
+    Speel(s, oefenen);
+    const std::size_t sets = s.Sets().size();
+    s.Hervat(*drill);
+    QCOMPARE(s.HuidigeSet(), drill);
+    // Checked twice, as a pupil may: the last check counts, as for any set on screen.
+    s.Controle(Rijen(opnieuw));
+    s.Controle(Rijen(opnieuw));
+    QCOMPARE(s.Sets().size(), sets);
+    QStringList uit;
+    for (const TKaartFeit& f : s.Feiten(TVlotGrens{3000}))
+        uit << Naam(f) + u' ' + Staat(f.Staat);
+    QCOMPARE(uit, kaart);
+    // Left again, the next set is a new one.
+    s.NieuweSet();
+    QVERIFY(!s.HuidigeSet());
+    s.Controle(Rijen(QStringLiteral("3x3+1000")));
+    QCOMPARE(s.Sets().size(), sets + 1);
+}

@@ -946,8 +946,11 @@ void TstTafelkaart::oefenenEinde() {
     QVERIFY(!Zoek(*w, "OefenStand")->isVisible() && !Zoek(*w, "StopOefenenKnop")->isVisible());
     QCOMPARE(QApplication::focusWidget(),
              volgende ? Zoek(*w, "VolgendeOefening") : Zoek(*w, Rij(1, "Result")));
-    // The drill goes on from there: its check and next set count as before.
-    if (!gecontroleerd) DrukSneltoets("Kontroleer");
+    // The drill goes on from there: its check and next set count as before, and checked again
+    // the set replaces its own entry in the session's record rather than counting twice.
+    const std::size_t sets = w->Sessie().Sets().size();
+    DrukSneltoets("Kontroleer");
+    QCOMPARE(w->Sessie().Sets().size(), gecontroleerd ? sets : sets + 1);
     QCOMPARE(Tekst(*w, "Label6"), QStringLiteral("%1").arg(9 + 6));
     DrukSneltoets("VolgendeOefening");
     QCOMPARE(Tekst(*w, "Reeksteller"), QStringLiteral("3"));
