@@ -58,8 +58,17 @@ weigert "no mark" --in "$vreemd"
 ln -s "$eigen" "$werk/link"
 neemt --in "$werk/link"
 
-# A mount point, even one that carries the mark.
-antwoord=$("${als_root[@]}" unshare --mount --propagation private bash -c '
+# A mount point, even one that carries the mark. In a root whose "/" is no mount point of its own
+# (the Debian 13 stage runs this suite in one) "/" cannot be made private; where no mount
+# propagates to a peer anyway, the new namespace keeps the propagation it has, and the tmpfs below
+# stays inside it all the same.
+propagatie=private
+if ! "${als_root[@]}" unshare --mount --propagation private true 2>/dev/null; then
+    grep -q ' shared:' /proc/self/mountinfo &&
+        fout "no private mount namespace can be made here, and mounts propagate"
+    propagatie=unchanged
+fi
+antwoord=$("${als_root[@]}" unshare --mount --propagation "$propagatie" bash -c '
     mount -t tmpfs tmpfs "$1" && mkdir -p "$1/usr/bin" && cp /usr/bin/env "$1/usr/bin/" &&
         printf "%s\n" "$1" >"$1/.quorbel-debian13-wortel" &&
         { bash scripts/test-debian13 --proef --in "$1" 2>&1 && echo "status 0" || echo "status $?"; }
