@@ -251,9 +251,19 @@ class Lezer:
 
     def focus(self):
         for o in self.alle():
-            if o.getState().contains(self.pyatspi.STATE_FOCUSED):
+            if o.getState().contains(self.pyatspi.STATE_FOCUSED) and not self.in_dichte_keuzelijst(o):
                 return o
         return None
+
+    def in_dichte_keuzelijst(self, o):
+        """Whether the object is an item of a combo box whose list is closed: Qt 6.8 marks the
+        current item of such a list focused, whatever has the focus (its focus events are right)."""
+        ouder = o.parent
+        while ouder is not None:
+            if self.is_rol(ouder, "COMBO_BOX"):
+                return not ouder.getState().contains(self.pyatspi.STATE_EXPANDED)
+            ouder = ouder.parent
+        return False
 
     def sleutel(self, o):
         """The key binding of the object's first action, as AT-SPI gives it."""
@@ -556,7 +566,10 @@ def tafelkaart_volgt(programma):
                             verwacht(m.group(3) is not None and int(m.group(3)) == v * t,
                                      "the cell %r" % o.name)
                         cellen[(v, t)] = m.group(4)
-                verwacht(len(cellen) == 100, "%d cells on the map" % len(cellen))
+                # 1 to 10 at least; practice may have drawn facts beyond the settings' range,
+                # which widen the grid.
+                verwacht(all((v, t) in cellen for v in range(1, 11) for t in range(1, 11)),
+                         "%d cells on the map, not every one of 1 to 10" % len(cellen))
                 for feit, gezien in cellen.items():
                     verwacht(gezien == staat(feit), "the cell %d maal %d says %s, not %s"
                              % (feit[0], feit[1], gezien, staat(feit)))
