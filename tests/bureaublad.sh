@@ -78,8 +78,15 @@ wacht sh -c "xdotool search --name '^ander\$' | grep -q ." || fout "the other pr
 ander=$(vind '^ander$')
 xdotool windowactivate "$ander"
 wacht actief "$ander" || fout "the other program did not become active"
-xdotool key alt+Tab
-wacht actief "$venster" || fout "the window switcher did not bring the main window back"
+# Alt held while Tab is pressed, as a person does. On a busy machine the window manager now and
+# then takes its keyboard grab too late and misses the chord; while the other program is still
+# the active one, the chord is pressed again (three times at most).
+for poging in 1 2 3; do
+    xdotool keydown alt key Tab keyup alt
+    for ((i = 0; i < 50; i++)); do actief "$venster" && break 2; sleep 0.1; done
+    { [ "$poging" -lt 3 ] && actief "$ander"; } ||
+        fout "the window switcher did not bring the main window back"
+done
 
 # 3. A check box reacts at the very left of its rectangle, and not just outside it. Classic
 # order ("Klassiek tafelen", 102, 8 in Groep1 at 442, 8 in Instellingen at 24, 9) hides the
