@@ -139,10 +139,15 @@ ronde() {
 }
 
 ronde xfwm4
+# The work area as xfwm4 left it goes, so that only openbox's own, with the panel's part, is read.
+xprop -root -remove _NET_WORKAREA
 openbox --replace --sm-disable >"$tmp/openbox.log" 2>&1 &
 pids+=($!)
 wacht sh -c 'xprop -root -notype _NET_SUPPORTING_WM_CHECK | grep -q "window id" &&
     xprop -id "$(xprop -root -notype _NET_SUPPORTING_WM_CHECK | grep -o "0x[0-9a-f]*")" \
         -notype _NET_WM_NAME | grep -qi openbox' || fout "openbox did not start: $(cat "$tmp/openbox.log")"
+wacht sh -c "xprop -root -notype _NET_WORKAREA | grep -o '[0-9]\\+' | sed -n 4p | grep -qv '^768\$'" ||
+    fout "openbox gave the panel no part of the screen"
+read -r wx wy ww wh <<<"$(werkgebied)"
 ronde openbox
 echo "PASS"
