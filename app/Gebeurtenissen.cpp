@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -14,6 +15,10 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include <unistd.h>
 
 TSneltoets::TSneltoets(const QKeySequence& toets, QWidget* besturing, std::function<void()> druk_)
     : QShortcut(toets, besturing), druk(std::move(druk_)) {
@@ -64,6 +69,48 @@ void TGebeurtenissen::KiesVenstersysteem() {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
         !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && !qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+}
+
+void TGebeurtenissen::PasSchaalAan(QSize besturingen) {
+    // Started again by the lines below: the scale is chosen, whatever the screen says now.
+    static const char gekozen[] = "QUORBEL_SCHAAL_GEKOZEN";
+    if (qEnvironmentVariableIsSet(gekozen)) {
+        qunsetenv(gekozen);
+        return;
+    }
+    const QScreen* scherm = QGuiApplication::primaryScreen();
+    if (!scherm) return;
+    const double schaal = scherm->devicePixelRatio();
+    const QSizeF werk = QSizeF(scherm->availableGeometry().size()) * schaal;
+    const double past = SchaalDiePast(werk.toSize(), besturingen, schaal);
+    if (past >= schaal) return;
+
+    // The command line as it was started: QApplication has taken its own options out of argv.
+    QFile opdracht(QStringLiteral("/proc/self/cmdline"));
+    if (!opdracht.open(QIODevice::ReadOnly)) return;
+    const QList<QByteArray> delen = opdracht.readAll().split('\0');
+    std::vector<QByteArray> woorden(delen.begin(), delen.end());
+    if (!woorden.empty() && woorden.back().isEmpty()) woorden.pop_back();
+    if (woorden.empty()) return;
+    std::vector<char*> argumenten;
+    for (auto& w : woorden)
+        argumenten.push_back(w.data());
+    argumenten.push_back(nullptr);
+
+    // Qt multiplies the desktop's scale by QT_SCALE_FACTOR (a user's own included).
+    const QByteArray eerder = qgetenv("QT_SCALE_FACTOR");
+    bool getal = false;
+    double factor = eerder.toDouble(&getal);
+    if (!getal || !(factor > 0)) factor = 1;
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(factor * past / schaal, 'g', 8));
+    qputenv(gekozen, "1");
+    ::execv("/proc/self/exe", argumenten.data());
+    // Not started again: on at the desktop's scale, as before.
+    if (eerder.isNull())
+        qunsetenv("QT_SCALE_FACTOR");
+    else
+        qputenv("QT_SCALE_FACTOR", eerder);
+    qunsetenv(gekozen);
 }
 
 void TGebeurtenissen::Besturing(QWidget* w) {
@@ -323,6 +370,17 @@ QPoint PlaatsInWerkgebied(const QRect& werkgebied, QSize buitenmaat) {
     return {x, y};
 }
 
+double SchaalDiePast(QSize werkgebied, QSize besturingen, double schaal) {
+    // A frame's sides and its title bar, in device pixels: the frame is not known before the
+    // window is first mapped; title bars of the usual desktops are 20 to 37 pixels high.
+    constexpr int randen = 12, titelbalk = 40;
+    if (!(schaal > 1) || werkgebied.isEmpty() || besturingen.isEmpty()) return schaal;
+    const double past = std::min(double(werkgebied.width() - randen) / besturingen.width(),
+                                 double(werkgebied.height() - titelbalk) / besturingen.height());
+    if (past >= schaal) return schaal;
+    return std::max(1.0, std::floor(past * 100) / 100);
+}
+
 // move() before a window's native window exists places its frame: Qt then asks the window manager
 // to put the frame's top-left corner there (on X, north-west gravity). Once the native window
 // exists, move() places the client area, which suits our frameless dialogs. The frame is not
@@ -333,7 +391,15 @@ void TGebeurtenissen::PlaatsOpScherm(QWidget* w) const {
     if (!scherm) return;
     const QSize buitenmaat =
         w->size().grownBy(w->windowHandle() ? w->windowHandle()->frameMargins() : QMargins());
-    w->move(PlaatsInWerkgebied(scherm->availableGeometry(), buitenmaat));
+    QRect werk = scherm->availableGeometry();
+    // At a fractional scale Qt rounds the work area to whole window pixels, so that its edge may
+    // lie up to half a window pixel inside a panel: a window pixel more keeps the frame off it.
+    const double schaal = scherm->devicePixelRatio();
+    if (schaal != std::round(schaal)) {
+        if (werk.top() > scherm->geometry().top()) werk.setTop(werk.top() + 1);
+        if (werk.left() > scherm->geometry().left()) werk.setLeft(werk.left() + 1);
+    }
+    w->move(PlaatsInWerkgebied(werk, buitenmaat));
 }
 
 void TGebeurtenissen::Terugkeer() {

@@ -39,6 +39,9 @@ class TForm1 : public QWidget {
     Q_OBJECT
 public:
     explicit TForm1(QWidget* ouder = nullptr);
+    // The window's controls in window pixels: its whole width, and down to the lowest button
+    // (VOLGENDE OEFENING); the help text under them may run off a small screen.
+    static constexpr QSize besturingenMaat{888, 480};
     ~TForm1() override;
 
     const TReeksStand& ReeksStand() const { return reeksStand; }

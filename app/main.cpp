@@ -7,6 +7,7 @@
 int main(int argc, char* argv[]) {
     TGebeurtenissen::KiesVenstersysteem();
     QApplication app(argc, argv);
+    TGebeurtenissen::PasSchaalAan(TForm1::besturingenMaat);
     const TProgramma programma;
     TForm1 venster;
     venster.show();

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real program on a small laptop screen under a dark desktop: an X server of 1366 x 768 at
-# 125 % (Xft.dpi 120), Xfce's panel taking part of the screen, and Qt's GTK platform theme with
-# Adwaita-dark. Under xfwm4, and under openbox, which places a window where it asks (xfwm4 keeps a
+# 125 % (Xft.dpi 120) and at 150 % (Xft.dpi 144), Xfce's panel taking part of the screen, and Qt's
+# GTK platform theme with Adwaita-dark. At 125 % the window keeps its scale; at 150 % its buttons
+# would run off the bottom, and the program takes the largest scale at which they fit. Under xfwm4, and under openbox, which places a window where it asks (xfwm4 keeps a
 # title bar on the screen itself), checks from outside that the window's frame, title bar
 # included, lies on the work area the panel leaves, and that CONTROLEER's face in the screenshot
 # is not the theme's dark grey. Usage: klein_scherm.sh BUILD_DIR [SCREENSHOT.png]; with a
@@ -52,7 +53,6 @@ export DISPLAY=:$(head -n1 "$tmp/scherm")
 export HOME=$tmp XDG_CONFIG_HOME=$tmp/config XDG_RUNTIME_DIR=$tmp/run
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS SESSION_MANAGER
-echo 'Xft.dpi: 120' | xrdb -merge
 
 # The panel's own configuration, else it asks on its first start.
 kanaal=$XDG_CONFIG_HOME/xfce4/xfconf/xfce-perchannel-xml
@@ -89,9 +89,11 @@ EOF
 # Takes a screenshot into $2 and is true once it differs from $1.
 anders_dan() { import -window root "$2" && ! cmp -s "$1" "$2"; }
 
-# One round under the window manager that runs: the program started fresh, checked, and ended.
+# One round under the window manager that runs, at a scale in percent: the program started fresh,
+# checked, and ended.
 ronde() {
-    local beheerder=$1
+    local beheerder=$1 procent=$2
+    echo "Xft.dpi: $((96 * procent / 100))" | xrdb -merge
     XDG_CURRENT_DESKTOP=GNOME GTK_THEME=Adwaita:dark "$programma" >"$tmp/quorbel.log" 2>&1 &
     pid=$!
     pids+=($pid)
@@ -106,8 +108,20 @@ ronde() {
     read -r x y < <(xwininfo -id "$venster" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {print x, $NF}')
     read -r b h < <(xwininfo -id "$venster" | awk '/Width:/ {b=$NF} /Height:/ {print b, $NF}')
     read -r rl rr rb ro <<<"$(xprop -id "$venster" -notype _NET_FRAME_EXTENTS | grep -o '[0-9]\+' | xargs)"
-    echo "$beheerder: window at $x,$y ${b}x$h, frame $rl $rr $rb $ro"
-    ((b == 1110 && h == 809)) || fout "the window is ${b}x$h, not 1110x809 at 125 %"
+    echo "$beheerder at $procent %: window at $x,$y ${b}x$h, frame $rl $rr $rb $ro"
+    # The scale the window has, in hundredths: its height against its 647 window pixels.
+    schaal=$(((h * 100 + 323) / 647))
+    if ((procent == 125)); then
+        ((b == 1110 && h == 809)) || fout "the window is ${b}x$h, not 1110x809 at 125 %"
+    else
+        ((schaal >= 100 && schaal < procent)) ||
+            fout "at $procent % the window is ${b}x$h: a scale of $schaal %"
+        verschil=$((b - (888 * schaal + 50) / 100))
+        ((verschil >= -2 && verschil <= 2)) || fout "the window is ${b}x$h: not 888 x 647 scaled alike"
+        # Every button on the work area: VOLGENDE OEFENING's bottom, 480 window pixels down.
+        ((y + (480 * schaal + 99) / 100 <= wy + wh)) ||
+            fout "$beheerder at $procent %: the buttons end at $((y + 480 * schaal / 100)), below the work area's $((wy + wh))"
+    fi
     ((y - rb >= wy)) || fout "$beheerder: the title bar starts at $((y - rb)), above the work area at $wy"
     ((x - rl >= wx && x + b + rr <= wx + ww)) || fout "$beheerder: the frame runs off the work area across"
     # Centred across, as it fits there, give or take the frame, which is not known before the
@@ -119,15 +133,17 @@ ronde() {
     # CONTROLEER (397, 455, 136 x 23 in the window) is purple on the classic button face, which a
     # dark theme must not replace: the face beside the caption, against that purple, at 4.5:1.
     import -window root "$tmp/scherm.png"
-    [[ -n $plaatje && $beheerder == xfwm4 ]] && cp "$tmp/scherm.png" "$plaatje"
-    px=$((x + (397 + 6) * 5 / 4)) py=$((y + (455 + 11) * 5 / 4))
+    if [[ -n $plaatje && $beheerder == xfwm4 ]]; then
+        if ((procent == 125)); then cp "$tmp/scherm.png" "$plaatje"; else cp "$tmp/scherm.png" "${plaatje%.png}-$procent.png"; fi
+    fi
+    px=$((x + (397 + 6) * schaal / 100)) py=$((y + (455 + 11) * schaal / 100))
     kleur=$(convert "$tmp/scherm.png" -format "%[fx:int(255*p{$px,$py}.r)] %[fx:int(255*p{$px,$py}.g)] %[fx:int(255*p{$px,$py}.b)]" info:)
     echo "CONTROLEER's face: $kleur"
     paars_leesbaar_op "$kleur" || fout "CONTROLEER's caption is unreadable on its face ($kleur)"
 
     # For the eye: the tafelkaart, and the print question over the window; each taken once the
     # screen has changed.
-    if [[ -n $plaatje && $beheerder == xfwm4 ]]; then
+    if [[ -n $plaatje && $beheerder == xfwm4 && $procent == 125 ]]; then
         xdotool key --window "$venster" alt+l
         wacht anders_dan "$tmp/scherm.png" "${plaatje%.png}-kaart.png" || fout "the tafelkaart did not open"
         xdotool key --window "$venster" Escape alt+d
@@ -138,7 +154,8 @@ ronde() {
     wait "$pid" 2>/dev/null || true
 }
 
-ronde xfwm4
+ronde xfwm4 125
+ronde xfwm4 150
 # The work area as xfwm4 left it goes, so that only openbox's own, with the panel's part, is read.
 xprop -root -remove _NET_WORKAREA
 openbox --replace --sm-disable >"$tmp/openbox.log" 2>&1 &
@@ -149,5 +166,6 @@ wacht sh -c 'xprop -root -notype _NET_SUPPORTING_WM_CHECK | grep -q "window id" 
 wacht sh -c "xprop -root -notype _NET_WORKAREA | grep -o '[0-9]\\+' | sed -n 4p | grep -qv '^768\$'" ||
     fout "openbox gave the panel no part of the screen"
 read -r wx wy ww wh <<<"$(werkgebied)"
-ronde openbox
+ronde openbox 125
+ronde openbox 150
 echo "PASS"

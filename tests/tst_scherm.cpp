@@ -14,6 +14,8 @@ class TstScherm : public QObject {
 private slots:
     void plaats_data();
     void plaats();
+    void schaal_data();
+    void schaal();
     void kleinScherm();
 };
 
@@ -43,6 +45,35 @@ void TstScherm::plaats() {
     QFETCH(QSize, buitenmaat);
     QFETCH(QPoint, verwacht);
     QCOMPARE(PlaatsInWerkgebied(werkgebied, buitenmaat), verwacht);
+}
+
+// The window's controls (888 x 480 window pixels) on a work area given in device pixels, with 40
+// of them for a title bar and 12 for a frame's sides.
+void TstScherm::schaal_data() {
+    QTest::addColumn<QSize>("werkgebied");
+    QTest::addColumn<double>("schaal");
+    QTest::addColumn<double>("verwacht");
+    QTest::newRow("100 %, a large screen") << QSize(1920, 1050) << 1.0 << 1.0;
+    QTest::newRow("125 % on 1366 x 768 with a panel: fits down to the buttons")
+        << QSize(1366, 740) << 1.25 << 1.25;
+    QTest::newRow("150 % on 1366 x 768 with a panel: the buttons would be cut")
+        << QSize(1366, 740) << 1.5 << 1.45;
+    QTest::newRow("150 % on 1280 x 720 without a panel") << QSize(1280, 720) << 1.5 << 1.41;
+    QTest::newRow("200 % on 1366 x 768: too wide as well") << QSize(1366, 768) << 2.0 << 1.51;
+    QTest::newRow("200 % on a 1080-line screen: fits") << QSize(1920, 1080) << 2.0 << 2.0;
+    QTest::newRow("250 % on 1920 x 1080: across decides") << QSize(1920, 1080) << 2.5 << 2.14;
+    QTest::newRow("exactly fits") << QSize(888 * 3 / 2 + 12, 720 + 40) << 1.5 << 1.5;
+    QTest::newRow("one pixel short") << QSize(888 * 3 / 2 + 12, 720 + 39) << 1.5 << 1.49;
+    QTest::newRow("never below 100 %") << QSize(800, 500) << 1.25 << 1.0;
+    QTest::newRow("at 100 % on a tiny screen: as it is") << QSize(800, 480) << 1.0 << 1.0;
+    QTest::newRow("no work area known: as it is") << QSize(0, 0) << 1.5 << 1.5;
+}
+
+void TstScherm::schaal() {
+    QFETCH(QSize, werkgebied);
+    QFETCH(double, schaal);
+    QFETCH(double, verwacht);
+    QCOMPARE(SchaalDiePast(werkgebied, TForm1::besturingenMaat, schaal), verwacht);
 }
 
 // The real window and its print question, placed on the 1366 x 768 screen at 125 %: the window's
