@@ -132,12 +132,17 @@ ronde() {
 
     # CONTROLEER (397, 455, 136 x 23 in the window) is purple on the classic button face, which a
     # dark theme must not replace: the face beside the caption, against that purple, at 4.5:1.
-    import -window root "$tmp/scherm.png"
+    # Read from screenshots until the window has painted its first set, ten seconds at most.
+    px=$((x + (397 + 6) * schaal / 100)) py=$((y + (455 + 11) * schaal / 100))
+    for ((i = 0; i < 50; i++)); do
+        import -window root "$tmp/scherm.png"
+        kleur=$(convert "$tmp/scherm.png" -format "%[fx:int(255*p{$px,$py}.r)] %[fx:int(255*p{$px,$py}.g)] %[fx:int(255*p{$px,$py}.b)]" info:)
+        paars_leesbaar_op "$kleur" >/dev/null && break
+        sleep 0.2
+    done
     if [[ -n $plaatje && $beheerder == xfwm4 ]]; then
         if ((procent == 125)); then cp "$tmp/scherm.png" "$plaatje"; else cp "$tmp/scherm.png" "${plaatje%.png}-$procent.png"; fi
     fi
-    px=$((x + (397 + 6) * schaal / 100)) py=$((y + (455 + 11) * schaal / 100))
-    kleur=$(convert "$tmp/scherm.png" -format "%[fx:int(255*p{$px,$py}.r)] %[fx:int(255*p{$px,$py}.g)] %[fx:int(255*p{$px,$py}.b)]" info:)
     echo "CONTROLEER's face: $kleur"
     paars_leesbaar_op "$kleur" || fout "CONTROLEER's caption is unreadable on its face ($kleur)"
 
