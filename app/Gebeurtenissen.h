@@ -6,6 +6,7 @@
 // bridges the window systems: the main window's kind and place, our own dialogs' parent, place
 // and focus, and when the window counts as activated.
 
+#include <QAbstractNativeEventFilter>
 #include <QAccessible>
 #include <QHash>
 #include <QList>
@@ -36,6 +37,30 @@ public:
 
 private:
     std::function<void()> druk;
+};
+
+// On X, a round trip through the window manager's own connection to the X server. A window
+// manager answers a request for a window's frame extents by writing them on that window; by the
+// time the answer arrives, the server has carried out everything the manager sent before it.
+class TRondgang : public QAbstractNativeEventFilter {
+public:
+    // The answer is handled through `eigenaar`'s event queue, and not once it is gone.
+    TRondgang(QObject* eigenaar, std::function<void()> antwoord);
+    ~TRondgang() override;
+    TRondgang(const TRondgang&) = delete;
+    TRondgang& operator=(const TRondgang&) = delete;
+    // Sends the request after everything this program has drawn; false where there is no X or
+    // the window manager does not answer such requests.
+    bool Vraag();
+    bool nativeEventFilter(const QByteArray& soort, void* bericht, qintptr* uitkomst) override;
+
+private:
+    bool Verbind();
+    QObject* eigenaar;
+    std::function<void()> antwoord;
+    void* verbinding = nullptr; // the program's own connection, Qt's
+    quint32 wortel = 0, venster = 0, ondersteund = 0, vraag = 0, randen = 0;
+    bool wacht = false;
 };
 
 class TGebeurtenissen : public QObject {
@@ -207,6 +232,7 @@ private:
     // Paints the whole main window again after a return.
     QTimer* naschilderen;
     int naschilderingen = 0;
+    TRondgang rondgang;
 };
 
 // Where a window goes on a screen's work area (the screen less its panels), given its size with
