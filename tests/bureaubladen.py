@@ -436,7 +436,9 @@ def verse_starts(programma, map_, aantal):
     zie = Bevindingen("mutter-vers")
     begin = time.monotonic()
     with StilBureaublad() as b:
-        for _ in range(2):
+        # Six busy loops on the two cores: with two, a return's lost paint showed in 1 of 180
+        # fresh starts of a build that did nothing against it; with six, in 7 of 80.
+        for _ in range(6):
             b.start(["yes"], stdout=subprocess.DEVNULL)
         fouten = []
         for nr in range(1, aantal + 1):
@@ -449,7 +451,7 @@ def verse_starts(programma, map_, aantal):
             if wat:
                 fouten.append(nr)
                 zie.zag("start %d" % nr, wat)
-        zie.zag("fresh starts", "%d of %d right, both cores busy, no accessibility bus"
+        zie.zag("fresh starts", "%d of %d right, six busy loops, no accessibility bus"
                 % (aantal - len(fouten), aantal))
         zie.zag("time", "%.1f s" % (time.monotonic() - begin))
         verwacht(not fouten, "a stale window after %d of %d fresh starts (%s)" % (
