@@ -7,42 +7,9 @@ set -euo pipefail
 programma=$1/quorbel
 plaatje=${2:-}
 
-tmp=$(mktemp -d)
-pids=()
-opruimen() {
-    local p
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-        p=${pids[i]}
-        kill "$p" 2>/dev/null || true
-        wait "$p" 2>/dev/null || true
-    done
-    rm -rf "$tmp"
-}
-trap opruimen EXIT
+source "$(dirname "$0")/eigen_x.sh"
 
-fout() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-# Waits for a command to succeed: up to thirty seconds, as a loaded CI machine may start a
-# server slowly.
-wacht() {
-    local i
-    for ((i = 0; i < 300; i++)); do
-        if "$@" >/dev/null 2>&1; then return 0; fi
-        sleep 0.1
-    done
-    return 1
-}
-
-# The X server picks a free display itself, so that tests can run side by side.
-exec 3>"$tmp/scherm"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -auth /dev/null >"$tmp/xvfb.log" 2>&1 &
-pids+=($!)
-exec 3>&-
-wacht test -s "$tmp/scherm" || fout "the X server did not start"
-export DISPLAY=:$(head -n1 "$tmp/scherm")
+start_x 1280x1024
 export XDG_RUNTIME_DIR=$tmp/run HOME=$tmp
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM SESSION_MANAGER

@@ -15,41 +15,10 @@ fi
 programma=$1/quorbel
 plaatje=${2:-}
 
-tmp=$(mktemp -d)
-pids=()
-opruimen() {
-    local p
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-        p=${pids[i]}
-        kill "$p" 2>/dev/null || true
-        wait "$p" 2>/dev/null || true
-    done
-    rm -rf "$tmp"
-}
-trap opruimen EXIT
+source "$(dirname "$0")/eigen_x.sh"
 
-fout() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-# Waits up to thirty seconds for a command to succeed.
-wacht() {
-    local i
-    for ((i = 0; i < 300; i++)); do
-        if "$@" >/dev/null 2>&1; then return 0; fi
-        sleep 0.1
-    done
-    return 1
-}
-
-exec 3>"$tmp/scherm"
-Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp -noreset -auth /dev/null \
-    >"$tmp/xvfb.log" 2>&1 &
-pids+=($!)
-exec 3>&-
-wacht test -s "$tmp/scherm" || fout "the X server did not start"
-export DISPLAY=:$(head -n1 "$tmp/scherm")
+# -noreset: the resources merged below stay while no client is connected.
+start_x 1366x768 -noreset
 export HOME=$tmp XDG_CONFIG_HOME=$tmp/config XDG_RUNTIME_DIR=$tmp/run
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS SESSION_MANAGER
