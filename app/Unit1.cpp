@@ -69,8 +69,8 @@ void TForm1::FormCreate() {
 
 void TForm1::FormActivate() {
     // During practice the return brings a practice set, as the schedule stands.
-    if (oefenen)
-        ZetOefenSet(oefenen->plan.ZelfdeSetOpnieuw(sessie, LeesInstellingen(), oefenMaker));
+    if (oefenen.Oefent())
+        ZetOefenSet(oefenen.NaAfdrukken(LeesInstellingen(), oefenMaker));
     else
         NieuweOefeningen();
     // A worksheet asked for in the print dialog is printed now; nothing happens otherwise.
@@ -115,12 +115,19 @@ void TForm1::ZetOefeningen(const std::vector<TOefening>& oefeningen) {
     denktijd.NieuweSet(NuMs());
     // Emptying the rows is no answer of the pupil's.
     const QScopedValueRollback<bool> eigen(eigenInvoer, true);
-    for (std::size_t k = 0; k < rijen.size() && k < oefeningen.size(); ++k) {
+    // A set may hold fewer rows than ten (practice when nearly every fact is in it): the rows
+    // beyond it are hidden, never left standing with an old exercise to be checked again.
+    aantalRijen = std::clamp<std::size_t>(oefeningen.size(), 1, rijen.size());
+    for (std::size_t k = 0; k < rijen.size(); ++k) {
         TRij& rij = rijen[k];
-        rij.Term1->setText(Tekst(oefeningen[k].Vermenigvuldiger));
-        rij.Term2->setText(Tekst(oefeningen[k].Tafel));
+        const bool getoond = k < oefeningen.size() || k == 0;
+        rij.Term1->setText(k < oefeningen.size() ? Tekst(oefeningen[k].Vermenigvuldiger) : QString());
+        rij.Term2->setText(k < oefeningen.size() ? Tekst(oefeningen[k].Tafel) : QString());
         if (k > 0) rij.Result->clear();
         rij.Kontrol->clear();
+        for (QWidget* w : {static_cast<QWidget*>(rij.Term1), static_cast<QWidget*>(rij.Term2),
+                           static_cast<QWidget*>(rij.Result), static_cast<QWidget*>(rij.Kontrol)})
+            w->setVisible(getoond);
     }
     // Named before the focus arrives, so that a screen reader's focus event reads the new set:
     // hiding VOLGENDE OEFENING while it holds the focus passes the focus on to the first row.
@@ -183,9 +190,9 @@ void TForm1::NieuweReeks() {
 }
 
 // The rows as the check judges them, each with its time.
-std::array<TGecontroleerdeRij, 10> TForm1::LeesRijen() const {
-    std::array<TGecontroleerdeRij, 10> gecontroleerd;
-    for (std::size_t i = 0; i < rijen.size(); ++i) {
+std::vector<TGecontroleerdeRij> TForm1::LeesRijen() const {
+    std::vector<TGecontroleerdeRij> gecontroleerd(aantalRijen);
+    for (std::size_t i = 0; i < aantalRijen; ++i) {
         const TRij& rij = rijen[i];
         TGecontroleerdeRij& g = gecontroleerd[i];
         g.Vermenigvuldiger = Tekst(rij.Term1->text());
@@ -197,12 +204,12 @@ std::array<TGecontroleerdeRij, 10> TForm1::LeesRijen() const {
     return gecontroleerd;
 }
 
-void TForm1::ToonOordelen(const std::array<TGecontroleerdeRij, 10>& gecontroleerd) {
-    for (std::size_t i = 0; i < rijen.size(); ++i) {
+void TForm1::ToonOordelen(const std::vector<TGecontroleerdeRij>& gecontroleerd) {
+    for (std::size_t i = 0; i < gecontroleerd.size(); ++i) {
         const bool juist = gecontroleerd[i].Oordeel == TOordeel::Goed;
         QString oordeel = juist ? QStringLiteral("GOED") : QStringLiteral("FOUT");
         // Practice shows the right product beside a wrong answer.
-        if (oefenen && !juist)
+        if (oefenen.Oefent() && !juist)
             oordeel += QStringLiteral(": ") + Tekst(ProductTekst(gecontroleerd[i].Vermenigvuldiger,
                                                                  gecontroleerd[i].Tafel));
         rijen[i].Kontrol->setText(oordeel);
@@ -211,14 +218,11 @@ void TForm1::ToonOordelen(const std::array<TGecontroleerdeRij, 10>& gecontroleer
 }
 
 void TForm1::ControleerAlles() {
-    const std::array<TGecontroleerdeRij, 10> gecontroleerd = LeesRijen();
+    const std::vector<TGecontroleerdeRij> gecontroleerd = LeesRijen();
     ToonOordelen(gecontroleerd);
     denktijd.Gecontroleerd(NuMs());
-    sessie.Controle(gecontroleerd);
-    if (oefenen) {
-        // Practice counts for no points; its schedule follows each set's first check.
-        if (!std::exchange(oefenen->gecontroleerd, true))
-            oefenen->plan.Controle(gecontroleerd, VlotGrens());
+    // Practice counts for no points.
+    if (!oefenen.Controle(gecontroleerd, VlotGrens())) {
         ToonOefenStand();
     } else {
         reeksStand.Controle(static_cast<std::int32_t>(
@@ -253,11 +257,11 @@ void TForm1::OefResultExit(int k) {
 void TForm1::KontroleerClick() { ControleerAlles(); }
 
 void TForm1::VolgendeOefeningClick() {
-    if (oefenen) {
-        if (oefenen->plan.AllesVlot())
-            BeeindigOefenen();
+    if (oefenen.Oefent()) {
+        if (auto set = oefenen.Volgende(LeesInstellingen(), oefenMaker))
+            ZetOefenSet(*set);
         else
-            ZetOefenSet(oefenen->plan.VolgendeSet(sessie, LeesInstellingen(), oefenMaker));
+            BeeindigOefenen();
         return;
     }
     reeksStand.Volgende();
@@ -583,25 +587,19 @@ void TForm1::KaartAfdrukKnopClick() {
 }
 
 std::vector<TFeitSleutel> TForm1::FeitenOpScherm() const {
-    std::vector<TFeitSleutel> feiten;
-    for (const TRij& rij : rijen) {
-        const auto v = AbsoluteTerm(Tekst(rij.Term1->text()));
-        const auto t = AbsoluteTerm(Tekst(rij.Term2->text()));
-        if (v && t) feiten.emplace_back(*t, *v);
-    }
-    return feiten;
+    std::vector<TOefening> opScherm;
+    for (std::size_t k = 0; k < aantalRijen; ++k)
+        opScherm.push_back({Tekst(rijen[k].Term1->text()), Tekst(rijen[k].Term2->text())});
+    return FeitenVan(opScherm);
 }
 
 void TForm1::ToonKaart() {
     const auto feiten = FeitenOpScherm();
-    Tafelkaart->Toon(sessie.Kaart(VlotGrens(), feiten), VlotGrens(), oefenen != nullptr);
+    Tafelkaart->Toon(sessie.Kaart(VlotGrens(), feiten), VlotGrens(), oefenen.Oefent());
 }
 
 TVlotGrens TForm1::VlotGrens() const {
-    if (gekozenGrens) return *gekozenGrens;
-    // With a screen reader or a switch program the time tells little of recall.
-    if (gebeurtenissen->HulpmiddelOoitActief()) return std::nullopt;
-    return TVlotGrens(standaardVlotGrensMs);
+    return GeldendeGrens(gekozenGrens, gebeurtenissen->HulpmiddelOoitActief());
 }
 
 void TForm1::VlotGrensChange(const TVlotGrens& grens) {
@@ -610,30 +608,27 @@ void TForm1::VlotGrensChange(const TVlotGrens& grens) {
 }
 
 void TForm1::ToonGrens() {
-    if (oefenen) {
-        oefenen->plan.ZetGrens(VlotGrens());
-        ToonOefenStand();
-    }
+    oefenen.ZetGrens(VlotGrens());
+    if (oefenen.Oefent()) ToonOefenStand();
     if (Tafelkaart && Tafelkaart->isVisible()) ToonKaart();
 }
 
 void TForm1::OefenDezeKnopClick() {
-    if (oefenen) {
+    if (oefenen.Oefent()) {
         TafelkaartSluitenClick();
         return;
     }
-    if (sessie.Zwak(VlotGrens()).empty()) return;
-    auto nieuw = std::make_unique<TOefenen>();
-    nieuw->plan.Begin(sessie, VlotGrens());
     // The drill's rows as they are, with no visit of a row open: practice time is none of it.
     DenkFocus(std::nullopt);
+    TDrillBeeld drill;
     for (std::size_t k = 0; k < rijen.size(); ++k)
-        nieuw->drill.rijen[k] = {rijen[k].Term1->text(), rijen[k].Term2->text(),
-                                 rijen[k].Result->text(), rijen[k].Kontrol->text()};
-    nieuw->drill.volgendeZichtbaar = VolgendeOefening->isVisibleTo(this);
-    nieuw->drill.denktijd = denktijd;
-    nieuw->drill.set = sessie.HuidigeSet();
-    oefenen = std::move(nieuw);
+        drill.rijen[k] = {Tekst(rijen[k].Term1->text()), Tekst(rijen[k].Term2->text()),
+                          Tekst(rijen[k].Result->text()), Tekst(rijen[k].Kontrol->text())};
+    drill.volgendeZichtbaar = VolgendeOefening->isVisibleTo(this);
+    drill.denktijd = denktijd;
+    drill.controleBeschrijving = Tekst(Kontroleer->accessibleDescription());
+    auto set = oefenen.Begin(std::move(drill), LeesInstellingen(), oefenMaker, VlotGrens());
+    if (!set) return;
     if (!OefenStand) MaakOefenen();
     OefenStand->show();
     StopOefenenKnop->show();
@@ -641,11 +636,10 @@ void TForm1::OefenDezeKnopClick() {
     for (TRij& rij : rijen)
         rij.Kontrol->resize(Panel1->width() - 6 - rij.Kontrol->x(), rij.Kontrol->height());
     // The set closes the map, as every new set does.
-    ZetOefenSet(oefenen->plan.VolgendeSet(sessie, LeesInstellingen(), oefenMaker));
+    ZetOefenSet(*set);
 }
 
 void TForm1::ZetOefenSet(const std::vector<TOefenRij>& set) {
-    oefenen->gecontroleerd = false;
     std::vector<TOefening> oefeningen;
     for (const TOefenRij& rij : set)
         oefeningen.push_back(rij.Oefening);
@@ -654,44 +648,44 @@ void TForm1::ZetOefenSet(const std::vector<TOefenRij>& set) {
 }
 
 void TForm1::ToonOefenStand() {
-    const std::size_t nog = oefenen->plan.NogNietVlot();
-    OefenStand->setText(nog == 0 ? QStringLiteral("Alles vlot!")
-                                 : QStringLiteral("Oefenen: nog %1").arg(nog));
-    ZetTekstKleur(OefenStand, nog == 0 ? Kleur::Groen : Kleur::Marine);
+    const TOefenStand stand = oefenen.Stand();
+    OefenStand->setText(stand.allesVlot ? QStringLiteral("Alles vlot!")
+                                        : QStringLiteral("Oefenen: nog %1").arg(stand.nog));
+    ZetTekstKleur(OefenStand, stand.allesVlot ? Kleur::Groen : Kleur::Marine);
 }
 
 bool TForm1::BeeindigOefenen() {
-    if (!oefenen) return false;
-    const TDrillBeeld drill = std::move(oefenen->drill);
-    oefenen.reset();
-    // The drill's set comes back as it was: checked again, it replaces its own check.
-    if (drill.set)
-        sessie.Hervat(*drill.set);
-    else
-        sessie.NieuweSet();
+    std::optional<TDrillBeeld> drill = oefenen.Einde();
+    if (!drill) return false;
     DenkFocus(std::nullopt);
     {
         const QScopedValueRollback<bool> eigen(eigenInvoer, true);
+        aantalRijen = rijen.size();
         for (std::size_t k = 0; k < rijen.size(); ++k) {
             TRij& rij = rijen[k];
-            const auto& beeld = drill.rijen[k];
-            rij.Term1->setText(beeld.term1);
-            rij.Term2->setText(beeld.term2);
-            rij.Result->setText(beeld.antwoord);
-            rij.Kontrol->setText(beeld.oordeel);
-            ZetTekstKleur(rij.Kontrol,
-                          beeld.oordeel == QStringLiteral("GOED") ? Kleur::Groen : Kleur::Rood);
+            const auto& beeld = drill->rijen[k];
+            rij.Term1->setText(Tekst(beeld.term1));
+            rij.Term2->setText(Tekst(beeld.term2));
+            rij.Result->setText(Tekst(beeld.antwoord));
+            rij.Kontrol->setText(Tekst(beeld.oordeel));
+            ZetTekstKleur(rij.Kontrol, beeld.oordeel == "GOED" ? Kleur::Groen : Kleur::Rood);
             rij.Kontrol->resize(oordeelBreedte, rij.Kontrol->height());
+            for (QWidget* w : {static_cast<QWidget*>(rij.Term1), static_cast<QWidget*>(rij.Term2),
+                               static_cast<QWidget*>(rij.Result), static_cast<QWidget*>(rij.Kontrol)})
+                w->show();
         }
     }
-    denktijd = drill.denktijd;
+    denktijd = drill->denktijd;
+    // The copy knows the window as it was when practice began; it is as it is now.
+    denktijd.Actief(gebeurtenissen->TeltAlsActief(), NuMs());
+    Kontroleer->setAccessibleDescription(Tekst(drill->controleBeschrijving));
     NoemRijen();
     // Where the pupil goes on: VOLGENDE OEFENING when it was shown, else the first row. The
     // focus is there before the practice controls hide, so that hiding them hands it nowhere
     // else (an answer field's focus would hide VOLGENDE OEFENING).
-    VolgendeOefening->setVisible(drill.volgendeZichtbaar);
-    QWidget* verder = drill.volgendeZichtbaar ? static_cast<QWidget*>(VolgendeOefening)
-                                              : static_cast<QWidget*>(rijen[0].Result);
+    VolgendeOefening->setVisible(drill->volgendeZichtbaar);
+    QWidget* verder = drill->volgendeZichtbaar ? static_cast<QWidget*>(VolgendeOefening)
+                                               : static_cast<QWidget*>(rijen[0].Result);
     QWidget* focus = QApplication::focusWidget();
     if (!focus || focus == StopOefenenKnop || focus == VolgendeOefening ||
         Panel1->isAncestorOf(focus))

@@ -5,7 +5,7 @@
 #include "Afdrukken.h"
 #include "Klok.h"
 #include "OefenMaker.h"
-#include "OefenPlan.h"
+#include "OefenVerloop.h"
 #include "OpgaveBlad.h"
 #include "OpgaveSerie.h"
 #include "PrintVerzoek.h"
@@ -114,8 +114,8 @@ public:
     TVlotGrens VlotGrens() const;
 
     // Practice.
-    bool Oefent() const { return oefenen != nullptr; }
-    const TOefenPlan* Oefenplan() const { return oefenen ? &oefenen->plan : nullptr; }
+    bool Oefent() const { return oefenen.Oefent(); }
+    const TOefenPlan* Oefenplan() const { return oefenen.Oefent() ? &oefenen.Plan() : nullptr; }
     void StopOefenenKnopClick();
     // The time rule of the rows on screen.
     const TDenktijd& Denktijd() const { return denktijd; }
@@ -187,8 +187,8 @@ private:
     void ZetOefenSet(const std::vector<TOefenRij>& set);
     // Ends practice, the drill's rows back as they were when it began; false when none ran.
     bool BeeindigOefenen();
-    std::array<TGecontroleerdeRij, 10> LeesRijen() const;
-    void ToonOordelen(const std::array<TGecontroleerdeRij, 10>& gecontroleerd);
+    std::vector<TGecontroleerdeRij> LeesRijen() const;
+    void ToonOordelen(const std::vector<TGecontroleerdeRij>& gecontroleerd);
     static constexpr int oordeelBreedte = 68; // a verdict label's width in the drill
 
     TOefenMaker oefenMaker;
@@ -241,22 +241,9 @@ private:
     std::optional<std::size_t> denkFocus;   // the row whose visit the time rule counts
     bool eigenInvoer = false;               // the program itself sets the rows' answers
     std::optional<TVlotGrens> gekozenGrens; // none until the pupil picks one
-    // The drill's rows as practice found them, put back exactly when it ends.
-    struct TDrillBeeld {
-        struct TRijBeeld {
-            QString term1, term2, antwoord, oordeel;
-        };
-        std::array<TRijBeeld, 10> rijen;
-        bool volgendeZichtbaar = false;
-        TDenktijd denktijd;
-        std::optional<std::size_t> set; // where its last check stands in the session's record
-    };
-    struct TOefenen {
-        TOefenPlan plan;
-        TDrillBeeld drill;
-        bool gecontroleerd = false; // the set on screen had its first check
-    };
-    std::unique_ptr<TOefenen> oefenen;
+    // Practice, and where each check goes; it reads and writes the session's record.
+    TOefenVerloop oefenen{sessie};
+    std::size_t aantalRijen = 10; // the rows of the set on screen; the others hidden
     QTextDocument* RichEdit1;
     QTimer* Timer1;
 };

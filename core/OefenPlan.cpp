@@ -59,60 +59,87 @@ template <class T> void Schud(std::vector<T>& v, TOefenMaker& bron) {
 
 void TOefenPlan::Stop() { *this = TOefenPlan{}; }
 
-void TOefenPlan::NeemOp(const TFeitSleutel& sleutel, std::vector<TPoging> pogingen,
-                        std::int32_t gemist) {
+bool TOefenPlan::IsVlot(const TSessieVerslag& verslag, const TFeitSleutel& f) const {
+    return verslag.Staat(f.first, f.second, grens) == TKaartStaat::Vlot;
+}
+
+void TOefenPlan::NeemOp(const TFeitSleutel& sleutel) {
+    if (feiten.count(sleutel)) return;
     TFeit& f = feiten[sleutel];
-    f.pogingen = std::move(pogingen);
-    f.gemist = gemist;
     f.volgorde = opgenomen++;
-    f.dueVanaf = setNummer + 1;
-    f.kortePauze = true;
-    f.vlot = false;
+}
+
+void TOefenPlan::NeemZwakOp(const TSessieVerslag& verslag) {
+    for (const TKaartFeit& f : verslag.Zwak(grens)) {
+        const TFeitSleutel sleutel{f.Tafel, f.Vermenigvuldiger};
+        if (feiten.count(sleutel)) continue;
+        NeemOp(sleutel);
+        feiten[sleutel].gemist = f.Gemist;
+    }
+}
+
+void TOefenPlan::LaatToe(const TSessieVerslag& verslag) {
+    std::size_t actief = 0;
+    std::vector<TFeitSleutel> wachtend;
+    for (const auto& [sleutel, f] : feiten) {
+        if (IsVlot(verslag, sleutel)) continue;
+        if (f.actief)
+            ++actief;
+        else
+            wachtend.push_back(sleutel);
+    }
+    std::sort(wachtend.begin(), wachtend.end(), [this](const auto& a, const auto& b) {
+        const TFeit &fa = feiten.at(a), &fb = feiten.at(b);
+        return fa.gemist != fb.gemist ? fa.gemist > fb.gemist : fa.volgorde < fb.volgorde;
+    });
+    for (const TFeitSleutel& sleutel : wachtend) {
+        if (actief >= maxTegelijk) break;
+        TFeit& f = feiten.at(sleutel);
+        f.actief = true;
+        f.due = setNummer + 1;
+        f.afstand = eersteAfstand;
+        ++actief;
+    }
 }
 
 void TOefenPlan::Begin(const TSessieVerslag& verslag, const TVlotGrens& g) {
     Stop();
     loopt = true;
     grens = g;
-    for (const TKaartFeit& f : verslag.Zwak(grens)) {
-        const TFeitSleutel sleutel{f.Tafel, f.Vermenigvuldiger};
-        NeemOp(sleutel, verslag.LaatstePogingen(f.Tafel, f.Vermenigvuldiger), f.Gemist);
-    }
+    NeemZwakOp(verslag);
+    LaatToe(verslag);
 }
 
-bool TOefenPlan::IsVlot(const TFeit& f) const {
-    return StaatVan(f.pogingen.data(), f.pogingen.size(), grens) == TKaartStaat::Vlot;
+std::size_t TOefenPlan::NogNietVlot(const TSessieVerslag& verslag) const {
+    return static_cast<std::size_t>(std::count_if(
+        feiten.begin(), feiten.end(), [&](const auto& f) { return !IsVlot(verslag, f.first); }));
 }
 
-std::size_t TOefenPlan::NogNietVlot() const {
-    return static_cast<std::size_t>(
-        std::count_if(feiten.begin(), feiten.end(), [](const auto& f) { return !f.second.vlot; }));
+std::optional<std::uint64_t> TOefenPlan::DueIn(const TFeitSleutel& feit) const {
+    const auto it = feiten.find(feit);
+    if (it == feiten.end() || !it->second.actief) return std::nullopt;
+    return it->second.due;
 }
 
 namespace {
-// Who is asked first: a fact missed or slow before one that was right within the limit, then the
-// most often missed, then the one due longest, then the one taken in first.
+// Who is asked first: the one due longest, then the most often missed, then the one taken in
+// first. Facts waiting their turn come after every active one.
 template <class F> bool EerderGevraagd(const F& a, const F& b) {
-    if (a.kortePauze != b.kortePauze) return a.kortePauze;
+    if (a.actief != b.actief) return a.actief;
+    if (a.actief && a.due != b.due) return a.due < b.due;
     if (a.gemist != b.gemist) return a.gemist > b.gemist;
-    if (a.dueVanaf != b.dueVanaf) return a.dueVanaf < b.dueVanaf;
     return a.volgorde < b.volgorde;
 }
+TFeitSleutel Tweeling(const TFeitSleutel& f) { return {f.second, f.first}; }
 } // namespace
 
-std::vector<TFeitSleutel> TOefenPlan::InOefening() const {
+std::vector<TFeitSleutel> TOefenPlan::InOefening(const TSessieVerslag& verslag) const {
     std::vector<TFeitSleutel> uit;
     for (const auto& [sleutel, f] : feiten)
-        if (!f.vlot) uit.push_back(sleutel);
+        if (!IsVlot(verslag, sleutel)) uit.push_back(sleutel);
     std::sort(uit.begin(), uit.end(), [this](const TFeitSleutel& a, const TFeitSleutel& b) {
         return EerderGevraagd(feiten.at(a), feiten.at(b));
     });
-    return uit;
-}
-
-std::vector<TFeitSleutel> TOefenPlan::Verschuldigd() const {
-    std::vector<TFeitSleutel> uit = InOefening();
-    std::erase_if(uit, [this](const TFeitSleutel& s) { return feiten.at(s).dueVanaf > setNummer; });
     return uit;
 }
 
@@ -121,64 +148,72 @@ std::vector<TOefenRij> TOefenPlan::VolgendeSet(const TSessieVerslag& verslag,
                                                std::size_t aantal) {
     ++setNummer;
     gecontroleerd = false;
-    inSet = Verschuldigd();
-    const std::size_t ruimte = std::min(maxOefenFeiten, (aantal + 1) / 2);
-    if (inSet.size() > ruimte) inSet.resize(ruimte);
-    return Trek(verslag, s, bron, aantal);
-}
-
-std::vector<TOefenRij> TOefenPlan::ZelfdeSetOpnieuw(const TSessieVerslag& verslag,
-                                                    const TInstellingen& s, TOefenMaker& bron,
-                                                    std::size_t aantal) {
-    // A set already checked has done its work for the schedule: what follows it is the next.
-    if (setNummer == 0 || gecontroleerd) return VolgendeSet(verslag, s, bron, aantal);
-    return Trek(verslag, s, bron, aantal);
-}
-
-std::vector<TOefenRij> TOefenPlan::Trek(const TSessieVerslag& verslag, const TInstellingen& s,
-                                        TOefenMaker& bron, std::size_t aantal) {
-    std::vector<std::pair<TFeitSleutel, bool>> gekozen; // the fact, whether in practice
-    std::set<TFeitSleutel> bezet;
-    for (const TFeitSleutel& f : inSet)
-        if (gekozen.size() < aantal) {
-            gekozen.emplace_back(f, true);
-            bezet.insert(f);
-        }
-    // Facts in practice but not due stay out of the fill: they are not known yet.
+    inSet.clear();
+    const std::size_t ruimte = std::min(maxOefenFeiten, aantal / 2);
+    std::set<TFeitSleutel> bezet; // the facts of the set and their twins
+    for (const TFeitSleutel& f : InOefening(verslag)) {
+        if (inSet.size() >= ruimte) break;
+        const TFeit& feit = feiten.at(f);
+        if (!feit.actief || feit.due > setNummer) break; // sorted: no later one is due either
+        if (bezet.count(f)) continue;                    // its twin is asked already
+        inSet.push_back(f);
+        bezet.insert(f);
+        bezet.insert(Tweeling(f));
+    }
+    // Facts in practice that are not due stay out: they are not known yet.
+    std::set<TFeitSleutel> nietGekend;
     for (const auto& [sleutel, f] : feiten)
-        if (!f.vlot) bezet.insert(sleutel);
+        if (!IsVlot(verslag, sleutel)) nietGekend.insert(sleutel);
 
-    const auto vul = [&](std::vector<TFeitSleutel> kandidaten, bool opGemak) {
-        Schud(kandidaten, bron);
-        if (opGemak)
-            std::stable_sort(kandidaten.begin(), kandidaten.end(),
-                             [](const auto& a, const auto& b) { return Gemak(a) < Gemak(b); });
+    std::vector<std::pair<TFeitSleutel, bool>> gekozen; // the fact, whether in practice
+    for (const TFeitSleutel& f : inSet)
+        gekozen.emplace_back(f, true);
+    const auto neem = [&](const std::vector<TFeitSleutel>& kandidaten, std::size_t tot) {
         for (const TFeitSleutel& f : kandidaten) {
-            if (gekozen.size() >= aantal) return;
-            if (bezet.insert(f).second) gekozen.emplace_back(f, false);
+            if (gekozen.size() >= tot) return;
+            if (nietGekend.count(f) || bezet.count(f)) continue;
+            gekozen.emplace_back(f, false);
+            bezet.insert(f);
+            bezet.insert(Tweeling(f));
         }
     };
+    const auto opGemak = [&](std::vector<TFeitSleutel> v) {
+        Schud(v, bron);
+        std::stable_sort(v.begin(), v.end(),
+                         [](const auto& a, const auto& b) { return Gemak(a) < Gemak(b); });
+        return v;
+    };
 
-    // Known facts: last found right within the limit.
-    vul(verslag.Bekend(grens), false);
-
-    // Too few known: the settings' range, easiest first, then beyond it.
     const std::vector<std::uint64_t> tafels = Termen(s.MaxTafel, s.Onderliggend);
     const std::vector<std::uint64_t> vermenigvuldigers = Termen(s.MaxVermenigvuldiger, s.Variabel);
-    std::vector<TFeitSleutel> bereik, daarbuiten;
-    if (gekozen.size() < aantal) {
-        for (const std::uint64_t t : tafels)
-            for (const std::uint64_t v : vermenigvuldigers)
-                bereik.emplace_back(t, v);
-        vul(bereik, true);
-    }
+    std::vector<TFeitSleutel> bereik, nieuw;
+    for (const std::uint64_t t : tafels)
+        for (const std::uint64_t v : vermenigvuldigers) {
+            bereik.emplace_back(t, v);
+            if (verslag.Staat(t, v, grens) == TKaartStaat::NietGemaakt) nieuw.emplace_back(t, v);
+        }
+    // Known facts, the one asked longest ago first: each is recalled again at a widening gap.
+    std::vector<TFeitSleutel> bekend;
+    for (const TKaartFeit& f : verslag.Feiten(grens))
+        if (f.Staat == TKaartStaat::Vlot) bekend.emplace_back(f.Tafel, f.Vermenigvuldiger);
+    Schud(bekend, bron);
+    std::stable_sort(bekend.begin(), bekend.end(), [&](const auto& a, const auto& b) {
+        return verslag.LaatsteSet(a.first, a.second) < verslag.LaatsteSet(b.first, b.second);
+    });
+
+    // Where few facts are due, their room goes to facts of the range not yet met.
+    neem(opGemak(std::move(nieuw)), ruimte);
+    // The rest, at least half of the set, known facts; where too few, the easiest of the range.
+    neem(bekend, aantal);
+    neem(opGemak(bereik), aantal);
     if (gekozen.size() < aantal) {
         std::sort(bereik.begin(), bereik.end());
+        std::vector<TFeitSleutel> daarbuiten;
         for (std::uint64_t t = 1; t <= hoogsteVulTerm; ++t)
             for (std::uint64_t v = 1; v <= hoogsteVulTerm; ++v)
                 if (!std::binary_search(bereik.begin(), bereik.end(), TFeitSleutel{t, v}))
                     daarbuiten.emplace_back(t, v);
-        vul(std::move(daarbuiten), true);
+        neem(opGemak(std::move(daarbuiten)), aantal);
     }
 
     Schud(gekozen, bron);
@@ -196,47 +231,58 @@ std::vector<TOefenRij> TOefenPlan::Trek(const TSessieVerslag& verslag, const TIn
     return set;
 }
 
-void TOefenPlan::Controle(std::span<const TGecontroleerdeRij> rijen, const TVlotGrens& g) {
+void TOefenPlan::Overgeslagen() {
+    if (!loopt || gecontroleerd) return;
+    gecontroleerd = true;
+    // Seen but not answered: not the same facts again at once, and no verdict either way.
+    for (const TFeitSleutel& f : inSet)
+        if (const auto it = feiten.find(f); it != feiten.end() && it->second.actief)
+            it->second.due = std::max(it->second.due, setNummer + 2);
+}
+
+void TOefenPlan::Controle(const TSessieVerslag& verslag, std::span<const TFeitSleutel> inDeSet,
+                          const TVlotGrens& g) {
     if (!loopt || gecontroleerd) return;
     gecontroleerd = true;
     grens = g;
-    // Each fact by its worst row, as the record judges it.
-    std::map<TFeitSleutel, std::pair<TPoging, std::int32_t>> inSetGezien;
-    for (const TGecontroleerdeRij& rij : rijen) {
-        const auto v = AbsoluteTerm(rij.Vermenigvuldiger), t = AbsoluteTerm(rij.Tafel);
-        if (!v || !t) continue;
-        auto [it, nieuw] = inSetGezien.try_emplace({*t, *v}, TPoging{true, 0, false}, 0);
-        TPoging& p = it->second.first;
-        p.Goed = p.Goed && rij.Oordeel == TOordeel::Goed;
-        p.NooitBinnen = p.NooitBinnen || rij.NaControleGewijzigd;
-        if (!rij.TijdMs)
-            p.TijdMs.reset();
-        else if (p.TijdMs)
-            p.TijdMs = std::max(*p.TijdMs, *rij.TijdMs);
-        if (rij.Oordeel == TOordeel::Fout && it->second.second < INT32_MAX) ++it->second.second;
-    }
-    for (const auto& [sleutel, gezien] : inSetGezien) {
-        const auto& [poging, fouten] = gezien;
-        const auto it = feiten.find(sleutel);
-        if (it == feiten.end() || it->second.vlot) {
-            // A fill fact found weak joins practice.
-            if (poging.Binnen(grens)) continue;
-            std::vector<TPoging> pogingen =
-                it == feiten.end() ? std::vector<TPoging>{} : it->second.pogingen;
-            NeemOp(sleutel, std::move(pogingen), it == feiten.end() ? 0 : it->second.gemist);
+    const std::set<TFeitSleutel> gezien(inDeSet.begin(), inDeSet.end());
+    for (const TFeitSleutel& sleutel : gezien) {
+        const std::vector<TPoging> pogingen = verslag.LaatstePogingen(sleutel.first, sleutel.second);
+        if (pogingen.empty()) continue;
+        const TPoging& laatste = pogingen.back();
+        auto it = feiten.find(sleutel);
+        if (it == feiten.end()) {
+            // A fact of the other rows found weak joins practice.
+            if (laatste.Binnen(grens)) continue;
+            NeemOp(sleutel);
+            it = feiten.find(sleutel);
         }
-        TFeit& f = feiten.at(sleutel);
-        f.pogingen.push_back(poging);
-        if (f.pogingen.size() > 3) f.pogingen.erase(f.pogingen.begin());
-        f.gemist = f.gemist > INT32_MAX - fouten ? INT32_MAX : f.gemist + fouten;
-        f.kortePauze = !poging.Binnen(grens);
-        f.dueVanaf = setNummer + (f.kortePauze ? 1 : 2);
-        f.vlot = IsVlot(f);
+        TFeit& f = it->second;
+        const bool gevraagd = std::find(inSet.begin(), inSet.end(), sleutel) != inSet.end();
+        if (laatste.Binnen(grens)) {
+            if (!gevraagd) continue;
+            f.due = setNummer + f.afstand;
+            f.afstand = std::min(f.afstand * 2, langsteAfstand);
+            continue;
+        }
+        if (!laatste.Goed && f.gemist < INT32_MAX) ++f.gemist;
+        if (gevraagd) {
+            f.due = setNummer + 1;
+            f.afstand = eersteAfstand;
+        } else {
+            // Taken in now, or found weak again among the known facts: it queues by how often it
+            // was missed.
+            f.actief = false;
+        }
     }
+    LaatToe(verslag);
 }
 
-void TOefenPlan::ZetGrens(const TVlotGrens& g) {
+void TOefenPlan::ZetGrens(const TSessieVerslag& verslag, const TVlotGrens& g) {
     grens = g;
+    if (!loopt) return;
     for (auto& [sleutel, f] : feiten)
-        if (!f.vlot && IsVlot(f)) f.vlot = true;
+        if (f.actief && !IsVlot(verslag, sleutel)) f.due = std::min(f.due, setNummer + 1);
+    NeemZwakOp(verslag);
+    LaatToe(verslag);
 }

@@ -1,7 +1,8 @@
 #pragma once
-// Practice: the weak facts asked again among facts the pupil knows, at widening gaps, until each
-// is "vlot". Practice counts for no points and never draws in classic order, so the drill's
-// standing and its classic counter stay as they were.
+// Practice's schedule: when each weak fact is due again. The session's record alone judges every
+// fact (its tries, its state); the plan keeps only which facts practice took in and when each is
+// due. Practice counts for no points and never draws in classic order, so the drill's standing
+// and its classic counter stay as they were.
 
 #include "OefenMaker.h"
 #include "SessieVerslag.h"
@@ -10,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -24,57 +26,74 @@ public:
     // At most this many facts in practice in one set: at least half of its ten rows are facts
     // the pupil knows.
     static constexpr std::size_t maxOefenFeiten = 5;
+    // A fact that is due is asked within this many sets of becoming due, whatever the others do.
+    static constexpr std::uint64_t maxWachtSets = 6;
+    // So practice works on at most this many facts at once, the rest waiting their turn: five a
+    // set, oldest due first, drains them in four sets, and a twin asked in the same set costs a
+    // fact one more.
+    static constexpr std::size_t maxTegelijk = 20;
+    // The gap after a right answer within the limit, in sets, doubling with each further one:
+    // 3, 6, 12 ... up to `langsteAfstand`. A miss brings a fact back in the next set.
+    static constexpr std::uint64_t eersteAfstand = 3, langsteAfstand = 16;
 
-    // Takes every weak fact of the record into practice, each due in the first set, with its
-    // last three checks as the record holds them.
+    // Takes every weak fact of the record into practice, each due in the first set.
     void Begin(const TSessieVerslag& verslag, const TVlotGrens& grens);
     // Practice is left; everything forgotten.
     void Stop();
     bool Loopt() const { return loopt; }
 
-    // The next set of `aantal` rows: the facts in practice that are due (at most five, never one
-    // twice; a fact missed or slow first, then the most often missed, then the one waiting
-    // longest), the other rows facts not in practice that the record last found right within the
-    // limit, or where those are too few, facts of the settings' range, easiest first (a 1, 10, 2
-    // or 5 in either term), then beyond it. Every row in the settings' sign mode, in a shuffled
-    // order; never in classic order. `bron` gives only random draws: its classic counter stays.
+    // The next set of at most `aantal` rows, never a fact and its twin together: first the
+    // facts in practice that are due (at most half the set, the longest due first), then facts
+    // the record finds "vlot", the one asked longest ago first, for at least half of the set
+    // (where too few are known, the easiest of the settings' range: a 1, 10, 2 or 5 in either
+    // term); where few are due, facts of the range not yet made, so that a session meets every
+    // fact it can; then more known facts, the range easiest first, and beyond it. Fewer rows
+    // only when nothing else may be asked. Every row in the settings' sign mode, shuffled.
+    // `bron` gives only random draws: its classic counter stays.
     std::vector<TOefenRij> VolgendeSet(const TSessieVerslag& verslag, const TInstellingen& s,
                                        TOefenMaker& bron, std::size_t aantal = 10);
-    // The same set drawn afresh (the print dialog's return): the same facts in practice, the
-    // schedule not moved on.
-    std::vector<TOefenRij> ZelfdeSetOpnieuw(const TSessieVerslag& verslag, const TInstellingen& s,
-                                            TOefenMaker& bron, std::size_t aantal = 10);
-    // The set's check. Only the first check of a set schedules: a fact in practice missed or
-    // slow comes back in the next set with room, one right within the limit after one set
-    // between; a fact that is "vlot" leaves practice. A fact not in practice that the check
-    // found weak joins it. Later checks of the same set change nothing.
-    void Controle(std::span<const TGecontroleerdeRij> rijen, const TVlotGrens& grens);
-    // The limit changed: facts now "vlot" leave practice.
-    void ZetGrens(const TVlotGrens& grens);
+    // The set on screen was left without a check (the print dialog's return): its facts in
+    // practice are due again after the next set, neither missed nor right.
+    void Overgeslagen();
+    // The set on screen had its first check; the record already holds it. A fact in practice
+    // missed or slow is due in the next set; one right within the limit after a gap that grows
+    // with each such answer; a fact of the set that the record now finds weak joins practice.
+    // Later checks of the same set change nothing.
+    void Controle(const TSessieVerslag& verslag, std::span<const TFeitSleutel> feiten,
+                  const TVlotGrens& grens);
+    // The limit changed: facts the record no longer finds "vlot" come back, due at once, and
+    // facts now weak join.
+    void ZetGrens(const TSessieVerslag& verslag, const TVlotGrens& grens);
 
-    // The facts in practice that are not yet "vlot" ("Oefenen: nog 3").
-    std::size_t NogNietVlot() const;
-    // Every fact taken into practice is "vlot" ("Alles vlot!"); false when practice is not running.
-    bool AllesVlot() const { return loopt && NogNietVlot() == 0; }
-    // The facts in practice that are not yet "vlot", in the order they would be asked now.
-    std::vector<TFeitSleutel> InOefening() const;
+    // The facts taken into practice that the record does not find "vlot", those waiting their
+    // turn included ("Oefenen: nog 14").
+    std::size_t NogNietVlot(const TSessieVerslag& verslag) const;
+    // Every fact taken into practice is "vlot" in the record ("Alles vlot!"); false when
+    // practice is not running.
+    bool AllesVlot(const TSessieVerslag& verslag) const {
+        return loopt && NogNietVlot(verslag) == 0;
+    }
+    // The facts in practice that are not "vlot", in the order they would be asked now.
+    std::vector<TFeitSleutel> InOefening(const TSessieVerslag& verslag) const;
+    // The set in which a fact in practice is next due; nothing when it waits its turn or is
+    // not in practice.
+    std::optional<std::uint64_t> DueIn(const TFeitSleutel& feit) const;
     // The number of sets drawn (the schedule's clock), 0 before the first.
     std::uint64_t SetNummer() const { return setNummer; }
 
 private:
     struct TFeit {
-        std::vector<TPoging> pogingen; // the last three, the last one last
-        std::int32_t gemist = 0;
         std::uint64_t volgorde = 0; // when taken in
-        std::uint64_t dueVanaf = 1; // the first set it is due in
-        bool kortePauze = true;     // missed, slow or not yet asked in practice
-        bool vlot = false;          // has left practice
+        std::int32_t gemist = 0;    // misses in practice, for who goes first in the queue
+        bool actief = false;        // in the rotation; else waiting its turn
+        std::uint64_t due = 1;      // the first set it is due in, while active
+        std::uint64_t afstand = 0;  // the gap after its next right answer within the limit
     };
-    void NeemOp(const TFeitSleutel& sleutel, std::vector<TPoging> pogingen, std::int32_t gemist);
-    bool IsVlot(const TFeit& f) const;
-    std::vector<TFeitSleutel> Verschuldigd() const;
-    std::vector<TOefenRij> Trek(const TSessieVerslag& verslag, const TInstellingen& s,
-                                TOefenMaker& bron, std::size_t aantal);
+    void NeemOp(const TFeitSleutel& sleutel);
+    void NeemZwakOp(const TSessieVerslag& verslag);
+    // Fills the rotation from the queue, the most missed first, then the longest waiting.
+    void LaatToe(const TSessieVerslag& verslag);
+    bool IsVlot(const TSessieVerslag& verslag, const TFeitSleutel& f) const;
 
     std::map<TFeitSleutel, TFeit> feiten;
     TVlotGrens grens;

@@ -22,8 +22,8 @@ void TSessieVerslag::Controle(std::span<const TGecontroleerdeRij> rijen) {
         // Rare (a re-check after practice), so counted from the start rather than patched.
         sets[*hervat] = std::move(set);
         alle = TStanden{};
-        for (const TVerslagSet& s : sets)
-            Tel(alle, s);
+        for (std::size_t i = 0; i < sets.size(); ++i)
+            Tel(alle, sets[i], i);
         return;
     }
     if (huidigGecontroleerd) {
@@ -33,7 +33,7 @@ void TSessieVerslag::Controle(std::span<const TGecontroleerdeRij> rijen) {
         sets.push_back(std::move(set));
     }
     huidigGecontroleerd = true;
-    aangeraakt = Tel(alle, sets.back());
+    aangeraakt = Tel(alle, sets.back(), sets.size() - 1);
 }
 
 void TSessieVerslag::NeemMatenOver(TStanden& naar, const TStanden& van) {
@@ -90,12 +90,13 @@ void TSessieVerslag::Einde(std::size_t onbereikt) {
     TVerslagSet& set = sets.back();
     set.Bereikt = set.Rijen.size() - std::min(onbereikt, set.Rijen.size());
     Herstel();
-    aangeraakt = Tel(alle, set);
+    aangeraakt = Tel(alle, set, sets.size() - 1);
     NieuweSet();
 }
 
 std::vector<TSessieVerslag::TSleutel> TSessieVerslag::Tel(TStanden& standen,
-                                                          const TVerslagSet& set) {
+                                                          const TVerslagSet& set,
+                                                          std::uint64_t nummer) {
     // A fact may stand in several rows of one set: the set judges it by its worst row there,
     // wrong when any of them was, and by the longest time (none when a row had none).
     struct TInSet {
@@ -109,6 +110,7 @@ std::vector<TSessieVerslag::TSleutel> TSessieVerslag::Tel(TStanden& standen,
         if (!v || !t) continue; // the window only shows integers; anything else has no place
         const TSleutel sleutel{*t, *v};
         TInSet& s = inSet[sleutel];
+        s.poging.Set = nummer;
         s.laatsteRij = i;
         s.poging.Goed = s.poging.Goed && rij.Oordeel == TOordeel::Goed;
         s.poging.NooitBinnen = s.poging.NooitBinnen || rij.NaControleGewijzigd;
@@ -135,46 +137,60 @@ std::vector<TSessieVerslag::TSleutel> TSessieVerslag::Tel(TStanden& standen,
         stand.laatsteFout = !s.poging.Goed;
         stand.vermenigvuldiger = set.Rijen[s.laatsteRij].Vermenigvuldiger;
         stand.tafel = set.Rijen[s.laatsteRij].Tafel;
-        std::rotate(stand.pogingen.begin(), stand.pogingen.begin() + 1, stand.pogingen.end());
-        stand.pogingen.back() = s.poging;
-        if (stand.aantalPogingen < stand.pogingen.size()) ++stand.aantalPogingen;
+        stand.pogingen.push_back(s.poging);
         sleutels.push_back(sleutel);
     }
     return sleutels;
 }
 
-TKaartStaat StaatVan(const TPoging* laatsteDrie, std::size_t aantal, const TVlotGrens& grens) {
-    if (aantal == 0) return TKaartStaat::NietGemaakt;
-    const TPoging& laatste = laatsteDrie[aantal - 1];
+TKaartStaat StaatVan(std::span<const TPoging> pogingen, const TVlotGrens& grens) {
+    if (pogingen.empty()) return TKaartStaat::NietGemaakt;
+    const std::size_t n = pogingen.size();
+    const TPoging& laatste = pogingen[n - 1];
     if (!laatste.Goed) return TKaartStaat::Fout;
-    if (laatste.Binnen(grens))
-        for (std::size_t i = aantal > 3 ? aantal - 3 : 0; i + 1 < aantal; ++i)
-            if (laatsteDrie[i].Binnen(grens)) return TKaartStaat::Vlot;
-    return TKaartStaat::Goed;
+    if (!laatste.Binnen(grens)) return TKaartStaat::Goed;
+    // The last check not within the limit, if any.
+    std::size_t na = n - 1;
+    while (na > 0 && pogingen[na - 1].Binnen(grens))
+        --na;
+    if (na > 0) {
+        // Missed once: the quick answers since must span some sets, not come from memory that
+        // still holds the answer just seen.
+        return laatste.Set >= pogingen[na].Set + vlotAfstandNaMis ? TKaartStaat::Vlot
+                                                                  : TKaartStaat::Goed;
+    }
+    // Never missed: one more quick answer among its last three.
+    return n >= 2 ? TKaartStaat::Vlot : TKaartStaat::Goed;
 }
 
 TKaartFeit TSessieVerslag::Feit(const TSleutel& sleutel, const TStand& stand,
                                 const TVlotGrens& grens) {
-    TKaartFeit feit{sleutel.first, sleutel.second,
-                    StaatVan(stand.Eerste(), stand.aantalPogingen, grens),
-                    stand.gemist, stand.vermenigvuldiger, stand.tafel};
-    if (stand.aantalPogingen > 0) feit.LaatsteTijdMs = stand.pogingen.back().TijdMs;
+    TKaartFeit feit{sleutel.first, sleutel.second, StaatVan(stand.pogingen, grens), stand.gemist,
+                    stand.vermenigvuldiger, stand.tafel};
+    if (!stand.pogingen.empty()) feit.LaatsteTijdMs = stand.pogingen.back().TijdMs;
     return feit;
 }
 
 TKaartStaat TSessieVerslag::Staat(std::uint64_t tafel, std::uint64_t vermenigvuldiger,
                                   const TVlotGrens& grens) const {
     const auto it = alle.feiten.find({tafel, vermenigvuldiger});
-    return it == alle.feiten.end()
-               ? TKaartStaat::NietGemaakt
-               : StaatVan(it->second.Eerste(), it->second.aantalPogingen, grens);
+    return it == alle.feiten.end() ? TKaartStaat::NietGemaakt
+                                   : StaatVan(it->second.pogingen, grens);
+}
+
+std::optional<std::uint64_t> TSessieVerslag::LaatsteSet(std::uint64_t tafel,
+                                                        std::uint64_t vermenigvuldiger) const {
+    const auto it = alle.feiten.find({tafel, vermenigvuldiger});
+    if (it == alle.feiten.end() || it->second.pogingen.empty()) return std::nullopt;
+    return it->second.pogingen.back().Set;
 }
 
 std::vector<TPoging> TSessieVerslag::LaatstePogingen(std::uint64_t tafel,
                                                      std::uint64_t vermenigvuldiger) const {
     const auto it = alle.feiten.find({tafel, vermenigvuldiger});
     if (it == alle.feiten.end()) return {};
-    return {it->second.Eerste(), it->second.pogingen.data() + it->second.pogingen.size()};
+    const std::vector<TPoging>& p = it->second.pogingen;
+    return {p.end() - static_cast<std::ptrdiff_t>(std::min<std::size_t>(p.size(), 3)), p.end()};
 }
 
 std::vector<TKaartFeit> TSessieVerslag::Feiten(const TVlotGrens& grens) const {
@@ -188,7 +204,7 @@ std::vector<TKaartFeit> TSessieVerslag::Feiten(const TVlotGrens& grens) const {
 std::vector<TKaartFeit> TSessieVerslag::Zwak(const TVlotGrens& grens) const {
     std::vector<std::pair<std::uint64_t, TKaartFeit>> zwak;
     for (const auto& [sleutel, stand] : alle.feiten) {
-        if (stand.aantalPogingen == 0 || stand.pogingen.back().Binnen(grens)) continue;
+        if (stand.pogingen.empty() || stand.pogingen.back().Binnen(grens)) continue;
         zwak.emplace_back(stand.ooitFout ? stand.eersteFout
                                          : std::numeric_limits<std::uint64_t>::max(),
                           Feit(sleutel, stand, grens));
@@ -207,18 +223,22 @@ std::vector<TKaartFeit> TSessieVerslag::Zwak(const TVlotGrens& grens) const {
 std::vector<TFeitSleutel> TSessieVerslag::Bekend(const TVlotGrens& grens) const {
     std::vector<TFeitSleutel> bekend;
     for (const auto& [sleutel, stand] : alle.feiten)
-        if (stand.aantalPogingen > 0 && stand.pogingen.back().Binnen(grens))
+        if (!stand.pogingen.empty() && stand.pogingen.back().Binnen(grens))
             bekend.push_back(sleutel);
     return bekend;
 }
 
 TKaartBeeld TSessieVerslag::Kaart(const TVlotGrens& grens,
                                   std::span<const TFeitSleutel> feitenOpScherm) const {
-    const auto verborgen = [&](std::uint64_t t, std::uint64_t v) {
-        const auto zelfdeOfTweeling = [&](const TFeitSleutel& f) {
-            return f == TFeitSleutel{t, v} || f == TFeitSleutel{v, t};
+    // A product is shown only where it can no longer be copied into a timed answer: the fact
+    // is known by heart, and it is not being asked now.
+    const auto verborgen = [&](const TKaartFeit& f) {
+        const auto zelfdeOfTweeling = [&](const TFeitSleutel& o) {
+            return o == TFeitSleutel{f.Tafel, f.Vermenigvuldiger} ||
+                   o == TFeitSleutel{f.Vermenigvuldiger, f.Tafel};
         };
-        return std::any_of(feitenOpScherm.begin(), feitenOpScherm.end(), zelfdeOfTweeling);
+        return f.Staat != TKaartStaat::Vlot ||
+               std::any_of(feitenOpScherm.begin(), feitenOpScherm.end(), zelfdeOfTweeling);
     };
     TKaartBeeld beeld;
     beeld.Vorm = Vorm();
@@ -229,14 +249,14 @@ TKaartBeeld TSessieVerslag::Kaart(const TVlotGrens& grens,
             const auto it = alle.feiten.find({t, v});
             TKaartFeit cel = it == alle.feiten.end() ? TKaartFeit{t, v}
                                                      : Feit(it->first, it->second, grens);
-            cel.ProductVerborgen = verborgen(t, v);
+            cel.ProductVerborgen = verborgen(cel);
             beeld.Cellen.push_back(std::move(cel));
         }
     beeld.Zwak = Zwak(grens);
     for (TKaartFeit& f : beeld.Zwak)
-        f.ProductVerborgen = verborgen(f.Tafel, f.Vermenigvuldiger);
+        f.ProductVerborgen = verborgen(f);
     for (const auto& [sleutel, stand] : alle.feiten)
-        switch (StaatVan(stand.Eerste(), stand.aantalPogingen, grens)) {
+        switch (StaatVan(stand.pogingen, grens)) {
         case TKaartStaat::Fout:
             ++beeld.AantalFout;
             break;
@@ -252,22 +272,6 @@ TKaartBeeld TSessieVerslag::Kaart(const TVlotGrens& grens,
     return beeld;
 }
 
-std::vector<TKaartFeit> TSessieVerslag::Fout() const {
-    std::vector<std::pair<std::uint64_t, TKaartFeit>> fout;
-    for (const auto& [sleutel, stand] : alle.feiten)
-        if (stand.laatsteFout)
-            fout.emplace_back(stand.eersteFout, Feit(sleutel, stand, std::nullopt));
-    std::sort(fout.begin(), fout.end(), [](const auto& a, const auto& b) {
-        return a.second.Gemist != b.second.Gemist ? a.second.Gemist > b.second.Gemist
-                                                  : a.first < b.first;
-    });
-    std::vector<TKaartFeit> feiten;
-    feiten.reserve(fout.size());
-    for (auto& [eerste, feit] : fout)
-        feiten.push_back(std::move(feit));
-    return feiten;
-}
-
 TKaartVorm TSessieVerslag::Vorm() const {
     constexpr std::uint64_t gewoon = 10, breedst = 12;
     TKaartVorm vorm;
@@ -281,16 +285,4 @@ TKaartVorm TSessieVerslag::Vorm() const {
         ++(stand.laatsteFout ? vorm.BuitenFout : vorm.BuitenGoed);
     }
     return vorm;
-}
-
-std::vector<TOefening> TSessieVerslag::FoutOefeningen(std::size_t aantal) const {
-    const std::vector<TKaartFeit> fout = Fout();
-    std::vector<TOefening> set;
-    if (fout.empty()) return set;
-    set.reserve(aantal);
-    for (std::size_t i = 0; i < aantal; ++i) {
-        const TKaartFeit& f = fout[i % fout.size()];
-        set.push_back({f.LaatsteVermenigvuldiger, f.LaatsteTafel});
-    }
-    return set;
 }

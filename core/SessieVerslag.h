@@ -41,8 +41,14 @@ enum class TKaartStaat {
     Fout,        // "fout": wrong or empty in the last check that met it
     Goed,        // "goed": right in the last check, not "vlot"
     Vlot         // "vlot": right within the limit in the last check and in at least one more of
-                 // its last three checks
+                 // its last three checks; after a check not within the limit, its within-limit
+                 // checks since then span at least `vlotAfstandNaMis` sets
 };
+
+// After a miss (wrong, empty or slow) the right answer is fresh in short-term memory: two quick
+// answers in a row then say little of tomorrow. The within-limit checks since the miss must lie
+// this many sets apart before the fact counts as "vlot" again.
+inline constexpr std::uint64_t vlotAfstandNaMis = 3;
 
 // One check's word on a fact: its verdict, and whether it was right within the limit.
 struct TPoging {
@@ -50,14 +56,15 @@ struct TPoging {
     // The worst row's time; none when a row had none.
     std::optional<std::int64_t> TijdMs = std::nullopt;
     bool NooitBinnen = false; // a row of the fact changed after the first check
+    std::uint64_t Set = 0;    // the set it was checked in, as the record numbers them
     bool Binnen(const TVlotGrens& grens) const {
         return Goed && !NooitBinnen && BinnenGrens(TijdMs, grens);
     }
     bool operator==(const TPoging&) const = default;
 };
 
-// The state from a fact's last three checks, the last one last (fewer when it met fewer).
-TKaartStaat StaatVan(const TPoging* laatsteDrie, std::size_t aantal, const TVlotGrens& grens);
+// The state from a fact's checks of the session, the last one last.
+TKaartStaat StaatVan(std::span<const TPoging> pogingen, const TVlotGrens& grens);
 
 struct TKaartFeit {
     std::uint64_t Tafel = 0, Vermenigvuldiger = 0; // absolute values; 7 x 8 and 8 x 7 are two
@@ -130,16 +137,15 @@ public:
     std::vector<TKaartFeit> Zwak(const TVlotGrens& grens) const;
     // The known facts: right within the limit in their last check; by table and multiplier.
     std::vector<TFeitSleutel> Bekend(const TVlotGrens& grens) const;
-    // The map's value. The products of the facts on screen (table, multiplier by absolute
-    // value), and of their twins, are hidden: the map gives no answer to copy.
+    // The map's value. It gives a product only for a fact that is "vlot" and neither it nor its
+    // twin stands on screen (`feitenOpScherm`: table, multiplier by absolute value): the map
+    // gives no answer to copy before a timed answer.
     TKaartBeeld Kaart(const TVlotGrens& grens, std::span<const TFeitSleutel> feitenOpScherm) const;
-    // The facts wrong in their last check: the most often missed first, then in the order in
-    // which they were first missed.
-    std::vector<TKaartFeit> Fout() const;
     TKaartVorm Vorm() const;
-    // A set of `aantal` exercises of the facts wrong in their last check, in the order of Fout(),
-    // each with its terms as last shown, repeated in turn until the set is full. Empty when none.
-    std::vector<TOefening> FoutOefeningen(std::size_t aantal) const;
+    // The number the next set checked will get (the sets checked so far).
+    std::uint64_t VolgendeSetNummer() const { return sets.size(); }
+    // The set of a fact's last check; nothing when never met.
+    std::optional<std::uint64_t> LaatsteSet(std::uint64_t tafel, std::uint64_t vermenigvuldiger) const;
 
 private:
     using TSleutel = std::pair<std::uint64_t, std::uint64_t>; // table, multiplier
@@ -148,9 +154,7 @@ private:
         std::int32_t gemist = 0;
         std::uint64_t eersteFout = 0; // when it was first missed, in rows missed of the session
         std::string vermenigvuldiger, tafel;
-        std::array<TPoging, 3> pogingen; // the last three checks, the last one last
-        std::uint8_t aantalPogingen = 0;
-        const TPoging* Eerste() const { return pogingen.data() + (3 - aantalPogingen); }
+        std::vector<TPoging> pogingen; // every check of the session that met it, in set order
     };
     struct TStanden {
         std::map<TSleutel, TStand> feiten;
@@ -158,8 +162,9 @@ private:
         std::uint64_t hoogsteTafel = 0, hoogsteVermenigvuldiger = 0;
         bool nulTafel = false, nulVermenigvuldiger = false;
     };
-    // Counts the set's reached rows in; returns the facts it met.
-    static std::vector<TSleutel> Tel(TStanden& standen, const TVerslagSet& set);
+    // Counts the set's reached rows in, as set number `nummer`; returns the facts it met.
+    static std::vector<TSleutel> Tel(TStanden& standen, const TVerslagSet& set,
+                                     std::uint64_t nummer);
     static TKaartFeit Feit(const TSleutel& sleutel, const TStand& stand, const TVlotGrens& grens);
     // The facts the set on screen met go back to what the sets left say of them.
     void Herstel();

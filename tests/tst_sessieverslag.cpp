@@ -1,5 +1,5 @@
 // The record of the session without its window: what the tafelkaart shows of each fact, how the
-// map is laid out, the set of missed facts to practise, and the competition's record reading the
+// map is laid out, the weak facts to practise, and the competition's record reading the
 // same sets.
 #include "SessieVerslag.h"
 #include "Verloop.h"
@@ -42,10 +42,11 @@ QStringList Kaart(const TSessieVerslag& s) {
     return uit;
 }
 
-// "-7 x 8 #2": a missed fact with its terms as last shown and how often it was missed.
+// "-7 x 8 #2": a fact wrong in its last check (without a limit only those are weak), with its
+// terms as last shown and how often it was missed.
 QStringList Oefenen(const TSessieVerslag& s) {
     QStringList uit;
-    for (const TKaartFeit& f : s.Fout())
+    for (const TKaartFeit& f : s.Zwak(std::nullopt))
         uit << QStringLiteral("%1 x %2 #%3")
                    .arg(QString::fromStdString(f.LaatsteVermenigvuldiger),
                         QString::fromStdString(f.LaatsteTafel))
@@ -79,8 +80,6 @@ private slots:
     void staten();
     void kaartBeeld_data();
     void kaartBeeld();
-    void oefenDeze_data();
-    void oefenDeze();
     void wedstrijdLeestDezelfdeSets();
     void termen_data();
     void termen();
@@ -181,7 +180,7 @@ void TstSessieVerslag::nietsGecontroleerd() {
     QVERIFY(!s.HuidigeGecontroleerd());
     QCOMPARE(s.Staat(8, 7, std::nullopt), TKaartStaat::NietGemaakt);
     QVERIFY(s.Feiten(std::nullopt).empty());
-    QVERIFY(s.FoutOefeningen(10).empty());
+    QVERIFY(s.Zwak(std::nullopt).empty());
     QCOMPARE(Vorm(s.Vorm()), gewoneVorm);
 
     const std::vector<TGecontroleerdeRij> rij = {{"7", "8", TOordeel::Fout}};
@@ -213,8 +212,10 @@ void TstSessieVerslag::staten_data() {
                          << QStringList{"7x8"};
     QTest::newRow("5 s") << "7x8+4900 | 7x8+2100" << 5000 << QStringList{"7x8 vlot"}
                          << QStringList{};
-    QTest::newRow("7 s") << "7x8+7100 | 7x8+6900 | 7x8+6900" << 7000
-                         << QStringList{"7x8 vlot"} << QStringList{};
+    QTest::newRow("7 s") << "7x8+6900 | 7x8+6900" << 7000 << QStringList{"7x8 vlot"}
+                         << QStringList{};
+    QTest::newRow("7 s, once slow: the quick ones since must lie sets apart")
+        << "7x8+7100 | 7x8+6900 | 7x8+6900" << 7000 << QStringList{"7x8 goed"} << QStringList{};
     QTest::newRow("geen tijd: right twice is vlot, however slow")
         << "7x8+9000 | 7x8+" << -1 << QStringList{"7x8 vlot"} << QStringList{};
     QTest::newRow("geen tijd: right once is goed")
@@ -223,8 +224,21 @@ void TstSessieVerslag::staten_data() {
         << "7x8+9000 3x4-" << -1 << QStringList{"3x4 fout", "7x8 goed"} << QStringList{"3x4"};
     QTest::newRow("a limit: no time measured is never within")
         << "7x8+ | 7x8+" << 3000 << QStringList{"7x8 goed"} << QStringList{"7x8"};
-    QTest::newRow("the last three: one within two checks back counts")
-        << "7x8+1000 | 7x8- | 7x8+1000" << 3000 << QStringList{"7x8 vlot"} << QStringList{};
+    QTest::newRow("a slip: the quick answer before it no longer counts")
+        << "7x8+1000 | 7x8- | 7x8+1000" << 3000 << QStringList{"7x8 goed"} << QStringList{};
+    QTest::newRow("after a miss, quick in the next two sets: goed, from short-term memory")
+        << "7x8- | 7x8+1000 | 7x8+1000" << 3000 << QStringList{"7x8 goed"} << QStringList{};
+    QTest::newRow("after a miss, quick answers two sets apart: not yet")
+        << "7x8- | 7x8+1000 | 2x2+1000 | 7x8+1000" << 3000
+        << QStringList{"2x2 goed", "7x8 goed"} << QStringList{};
+    QTest::newRow("after a miss, quick answers three sets apart: vlot")
+        << "7x8- | 7x8+1000 | 2x2+1000 | 2x2+1000 | 7x8+1000" << 3000
+        << QStringList{"2x2 vlot", "7x8 vlot"} << QStringList{};
+    QTest::newRow("after a slow answer, as after a wrong one")
+        << "7x8+4000 | 7x8+1000 | 7x8+1000" << 3000 << QStringList{"7x8 goed"} << QStringList{};
+    QTest::newRow("the gap counts from the first quick answer since the miss")
+        << "7x8- | 7x8+1000 | 7x8+1000 | 7x8+1000 | 7x8+1000" << 3000
+        << QStringList{"7x8 vlot"} << QStringList{};
     QTest::newRow("the last three: one within three checks back no longer counts")
         << "7x8+1000 | 7x8- | 7x8- | 7x8+1000" << 3000 << QStringList{"7x8 goed"}
         << QStringList{};
@@ -236,8 +250,7 @@ void TstSessieVerslag::staten_data() {
     QTest::newRow("changed after the first check: never within")
         << "7x8+1000 | 7x8+1000!" << 3000 << QStringList{"7x8 goed"} << QStringList{"7x8"};
     QTest::newRow("a re-check replaces the set's entry, not adds one")
-        << "7x8+1000 | 7x8-/7x8- | 7x8+1000" << 3000 << QStringList{"7x8 vlot"}
-        << QStringList{};
+        << "7x8+1000 | 7x8-/7x8+1000" << 3000 << QStringList{"7x8 vlot"} << QStringList{};
     QTest::newRow("a re-check's slow row replaces a fast one")
         << "7x8+1000 | 7x8+1000/7x8+5000" << 3000 << QStringList{"7x8 goed"}
         << QStringList{"7x8"};
@@ -285,32 +298,32 @@ void TstSessieVerslag::staten() {
 void TstSessieVerslag::kaartBeeld_data() {
     QTest::addColumn<QString>("verloop");
     QTest::addColumn<QString>("opScherm"); // the facts in the rows on screen, "MxT"
-    QTest::addColumn<QStringList>("verborgen");
+    QTest::addColumn<QStringList>("getoond"); // the cells that show their product
     QTest::addColumn<QStringList>("zwakVerborgen");
     QTest::addColumn<QString>("tellingen"); // fout goed vlot
     QTest::addColumn<int>("cellen");
 
-    QTest::newRow("nothing on screen hides nothing")
-        << "7x8- 2x2+1000 | 2x2+1000 3x3+" << "" << QStringList{} << QStringList{} << "1 1 1"
-        << 100;
-    QTest::newRow("a fact on screen hides its cell and its twin's, checked or not")
-        << "7x8-" << "7x8 5x5" << QStringList{"5x5", "7x8", "8x7"} << QStringList{"7x8"}
-        << "1 0 0" << 100;
-    QTest::newRow("a weak fact not on screen keeps its product")
-        << "7x8- 6x9-" << "7x8" << QStringList{"7x8", "8x7"} << QStringList{"7x8"} << "2 0 0"
-        << 100;
+    QTest::newRow("only a vlot fact shows its product")
+        << "7x8- 2x2+1000 | 2x2+1000 3x3+" << "" << QStringList{"2x2"}
+        << QStringList{"7x8", "3x3"} << "1 1 1" << 100;
+    QTest::newRow("a vlot fact on screen, or its twin, hides it")
+        << "2x2+1000 5x6+1000 | 2x2+1000 5x6+1000" << "6x5" << QStringList{"2x2"}
+        << QStringList{} << "0 0 2" << 100;
+    QTest::newRow("a weak fact never shows its product, on screen or not")
+        << "7x8- 6x9-" << "7x8" << QStringList{} << QStringList{"7x8", "6x9"} << "2 0 0" << 100;
     QTest::newRow("a fact beyond the grid: its weak entry hides, no cell does")
-        << "13x4- 2x2+" << "13x4" << QStringList{} << QStringList{"13x4"} << "1 1 0" << 120;
-    QTest::newRow("a 0 column, no 0 row: the twin has no cell")
-        << "0x7+1000" << "0x7" << QStringList{"0x7"} << QStringList{} << "0 1 0" << 110;
+        << "13x4- 2x2+" << "13x4" << QStringList{} << QStringList{"13x4", "2x2"} << "1 1 0"
+        << 120;
+    QTest::newRow("a 0 column, no 0 row")
+        << "0x7+1000 | 0x7+1000" << "" << QStringList{"0x7"} << QStringList{} << "0 0 1" << 110;
 }
 
 // The one value the map draws: every cell of the grid in order, its state as the record says,
-// and no product of a fact on screen.
+// and a product only for a "vlot" fact not on screen.
 void TstSessieVerslag::kaartBeeld() {
     QFETCH(QString, verloop);
     QFETCH(QString, opScherm);
-    QFETCH(QStringList, verborgen);
+    QFETCH(QStringList, getoond);
     QFETCH(QStringList, zwakVerborgen);
     QFETCH(QString, tellingen);
     QFETCH(int, cellen);
@@ -334,10 +347,10 @@ void TstSessieVerslag::kaartBeeld() {
             QCOMPARE(c.Tafel, t);
             QCOMPARE(c.Vermenigvuldiger, v);
             QCOMPARE(c.Staat, s.Staat(t, v, grens));
-            if (c.ProductVerborgen) uit << Naam(c);
+            if (!c.ProductVerborgen) uit << Naam(c);
         }
     uit.sort();
-    QCOMPARE(uit, verborgen);
+    QCOMPARE(uit, getoond);
     QStringList zwakUit;
     for (const TKaartFeit& f : beeld.Zwak)
         if (f.ProductVerborgen) zwakUit << Naam(f);
@@ -347,36 +360,6 @@ void TstSessieVerslag::kaartBeeld() {
                  .arg(beeld.AantalGoed)
                  .arg(beeld.AantalVlot),
              tellingen);
-}
-
-void TstSessieVerslag::oefenDeze_data() {
-    QTest::addColumn<QString>("verloop");
-    QTest::addColumn<QStringList>("set");
-    QTest::newRow("one fact fills the set")
-        << "7x8- 3x3+" << QStringList(10, QStringLiteral("7 x 8"));
-    QTest::newRow("three facts in turn, the most missed first")
-        << "2x2- 7x8- | 7x8- -3x4- 9x9+"
-        << QStringList{"7 x 8",  "2 x 2", "-3 x 4", "7 x 8",  "2 x 2",
-                       "-3 x 4", "7 x 8", "2 x 2",  "-3 x 4", "7 x 8"};
-    QTest::newRow("more than ten: the first ten")
-        << "1x1- 1x2- 1x3- 1x4- 1x5- 1x6- 1x7- 1x8- 1x9- 1x10- | 2x1- 2x2- 1x10-"
-        << QStringList{"1 x 10", "1 x 1", "1 x 2", "1 x 3", "1 x 4",
-                       "1 x 5",  "1 x 6", "1 x 7", "1 x 8", "1 x 9"};
-    QTest::newRow("amber and green facts are not asked")
-        << "4x4- 5x5- | 4x4+ 6x6+" << QStringList(10, QStringLiteral("5 x 5"));
-    QTest::newRow("a red fact beyond the map is asked too")
-        << "13x7-" << QStringList(10, QStringLiteral("13 x 7"));
-}
-
-void TstSessieVerslag::oefenDeze() {
-    QFETCH(QString, verloop);
-    QFETCH(QStringList, set);
-    TSessieVerslag s;
-    Speel(s, verloop);
-    QStringList uit;
-    for (const TOefening& o : s.FoutOefeningen(10))
-        uit << QString::fromStdString(o.Vermenigvuldiger + " x " + o.Tafel);
-    QCOMPARE(uit, set);
 }
 
 // The competition's record reads its sets from the session's: the checks go to one place. RESET
@@ -471,7 +454,8 @@ void TstSessieVerslag::hervat_data() {
     QTest::newRow("practice after it stays the later word")
         << "7x8+1000" << "7x8-" << "7x8+1000" << QStringList{"7x8 fout"};
     QTest::newRow("practice made it vlot; the drill's re-check does not undo that")
-        << "7x8-" << "7x8+1000 | 7x8+1000" << "7x8-" << QStringList{"7x8 vlot"};
+        << "7x8-" << "7x8+1000 | 2x2+1000 | 2x2+1000 | 7x8+1000" << "7x8-"
+        << QStringList{"2x2 vlot", "7x8 vlot"};
     QTest::newRow("an earlier set before the drill's keeps its place")
         << "7x8+1000 | 7x8+1000" << "2x2+1000" << "7x8+1000"
         << QStringList{"2x2 goed", "7x8 vlot"};
