@@ -279,10 +279,14 @@ void TOefenPlan::Controle(const TSessieVerslag& verslag, std::span<const TFeitSl
 }
 
 void TOefenPlan::ZetGrens(const TSessieVerslag& verslag, const TVlotGrens& g) {
+    std::vector<TFeitSleutel> wasVlot;
+    for (const auto& [sleutel, f] : feiten)
+        if (IsVlot(verslag, sleutel)) wasVlot.push_back(sleutel);
     grens = g;
     if (!loopt) return;
-    for (auto& [sleutel, f] : feiten)
-        if (f.actief && !IsVlot(verslag, sleutel)) f.due = std::min(f.due, setNummer + 1);
+    // Known no longer: back in the queue, which takes it in as soon as there is room.
+    for (const TFeitSleutel& sleutel : wasVlot)
+        if (!IsVlot(verslag, sleutel)) feiten.at(sleutel).actief = false;
     NeemZwakOp(verslag);
     LaatToe(verslag);
 }

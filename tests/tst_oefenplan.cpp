@@ -1,10 +1,12 @@
-// Practice without the window: which facts are due in each set, the gaps, the fill with known and
-// easy facts, thirty weak facts at once, and the end when every fact in practice is "vlot".
-#include "OefenPlan.h"
+// Practice without the window, through the flow the window calls: which facts are due in each
+// set, the widening gaps, the scheduler's promises under a random pupil, and the end.
+#include "OefenVerloop.h"
 #include "Verloop.h"
 
 #include <QTest>
 
+#include <map>
+#include <random>
 #include <set>
 
 namespace {
@@ -17,51 +19,87 @@ TFeitSleutel Sleutel(const TOefening& o) {
     return {*AbsoluteTerm(o.Tafel), *AbsoluteTerm(o.Vermenigvuldiger)};
 }
 
-// A pupil and the drill around practice: each set is drawn, answered and checked into the plan
-// and into the record as the window does. Every row is answered right in 1 s unless `antwoorden`
-// says otherwise for its fact ("7x8-" wrong, "7x8+5000" right in 5 s).
+TFeitSleutel Tweeling(const TFeitSleutel& f) { return {f.second, f.first}; }
+
+// A pupil and the drill around practice: the drill's record, then OEFEN DEZE, each set answered
+// and checked through the same flow as the window's. Every row is answered right in 1 s unless
+// `antwoorden` says otherwise for its fact ("7x8-" wrong, "7x8+5000" right in 5 s).
 struct TOefening_ {
     TSessieVerslag verslag;
-    TOefenPlan plan;
+    TOefenVerloop verloop{verslag};
     TOefenMaker bron;
     TInstellingen instellingen;
     TVlotGrens grens = standaardVlotGrensMs;
     std::vector<TOefenRij> set;
+    std::optional<std::vector<TOefenRij>> eerste; // the set OEFEN DEZE shows
 
     explicit TOefening_(const QString& geschiedenis, int grensMs = standaardVlotGrensMs)
         : grens(Grens(grensMs)) {
         bron.Zaai(24);
-        Speel(verslag, geschiedenis);
-        plan.Begin(verslag, grens);
+        Speel(verslag, geschiedenis, true);
     }
+    const TOefenPlan& plan() const { return verloop.Plan(); }
+    void Begin() { eerste = verloop.Begin({}, instellingen, bron, grens); }
 
-    // Draws a set and checks what every set must be: ten rows, no fact twice, at most five in
-    // practice, the classic counter untouched. Returns the facts in practice, sorted.
-    QStringList Trek(bool opnieuw = false) {
-        const std::vector<TFeitSleutel> lijst = plan.InOefening();
+    // Draws a set and checks what every set must hold: no fact twice, never a fact and its
+    // twin, at most five facts in practice and at least half of the rows known ("vlot" before
+    // the draw) or, where too few are, the easiest (a 1, 2, 5 or 10 in either term), the rows in
+    // practice exactly the plan's, the classic counter untouched. Returns the facts in practice,
+    // sorted.
+    QStringList Trek(bool naAfdrukken = false) {
+        if (!eerste && !verloop.Oefent()) Begin();
+        const std::vector<TFeitSleutel> lijst = plan().InOefening(verslag);
         const std::set<TFeitSleutel> inPlan(lijst.begin(), lijst.end());
-        set = opnieuw ? plan.ZelfdeSetOpnieuw(verslag, instellingen, bron)
-                      : plan.VolgendeSet(verslag, instellingen, bron);
+        const auto makkelijk = [](std::uint64_t term) {
+            return term == 1 || term == 2 || term == 5 || term == 10;
+        };
+        std::set<TFeitSleutel> bekend;
+        for (std::uint64_t t = 0; t <= 12; ++t)
+            for (std::uint64_t v = 0; v <= 12; ++v)
+                if (verslag.Staat(t, v, grens) == TKaartStaat::Vlot ||
+                    (makkelijk(t) || makkelijk(v)))
+                    bekend.insert({t, v});
+        if (eerste) {
+            set = std::move(*eerste);
+            eerste.reset();
+        } else if (naAfdrukken) {
+            set = verloop.NaAfdrukken(instellingen, bron);
+        } else {
+            set = verloop.Volgende(instellingen, bron).value_or(std::vector<TOefenRij>{});
+        }
         std::set<TFeitSleutel> feiten;
         QStringList inOefening;
+        int nietBekend = 0;
         for (const TOefenRij& r : set) {
+            const TFeitSleutel f = Sleutel(r.Oefening);
             [&] {
-                QVERIFY2(feiten.insert(Sleutel(r.Oefening)).second, "a fact twice in a set");
-                QVERIFY2(r.InOefening == (inPlan.count(Sleutel(r.Oefening)) == 1),
+                QVERIFY2(feiten.insert(f).second, "a fact twice in a set");
+                QVERIFY2(f == Tweeling(f) || !feiten.count(Tweeling(f)), "twins in a set");
+                QVERIFY2(r.InOefening == (inPlan.count(f) == 1),
                          "a fact in practice only in its own rows");
             }();
-            if (r.InOefening) inOefening << Naam(Sleutel(r.Oefening));
+            if (r.InOefening) inOefening << Naam(f);
+            if (r.InOefening || !bekend.count(f)) ++nietBekend;
         }
         [&] {
-            QCOMPARE(set.size(), std::size_t{10});
             QVERIFY(inOefening.size() <= 5);
+            QVERIFY2(nietBekend <= 5, qPrintable(QStringLiteral("fewer than half known: %1").arg(Beschrijf())));
             QCOMPARE(bron.KlassiekTeller(), -1);
         }();
         inOefening.sort();
         return inOefening;
     }
 
-    void Antwoord(const QString& antwoorden) {
+    QString Beschrijf() const {
+        QStringList uit;
+        for (const TOefenRij& r : set) {
+            const TFeitSleutel f = Sleutel(r.Oefening);
+            uit << Naam(f) + (r.InOefening ? "*" : "") +
+                       QString::number(int(verslag.Staat(f.first, f.second, grens)));
+        }
+        return uit.join(u' ');
+    }
+    std::vector<TGecontroleerdeRij> Rijen_(const QString& antwoorden) const {
         std::map<TFeitSleutel, TGecontroleerdeRij> gegeven;
         for (const TGecontroleerdeRij& r : Rijen(antwoorden))
             gegeven[{*AbsoluteTerm(r.Tafel), *AbsoluteTerm(r.Vermenigvuldiger)}] = r;
@@ -75,17 +113,16 @@ struct TOefening_ {
             }
             rijen.push_back(rij);
         }
-        plan.Controle(rijen, grens);
-        verslag.Controle(rijen);
-        verslag.NieuweSet();
+        return rijen;
     }
+    void Antwoord(const QString& antwoorden) { verloop.Controle(Rijen_(antwoorden), grens); }
 
     // One set: its facts in practice and, after its check, how many are not yet "vlot".
     QString Ronde(const QString& antwoorden) {
         const QStringList inOefening = Trek();
         Antwoord(antwoorden);
         return (inOefening.isEmpty() ? QStringLiteral("-") : inOefening.join(u' ')) +
-               QStringLiteral(" / %1").arg(plan.NogNietVlot());
+               QStringLiteral(" / %1").arg(verloop.Stand().nog);
     }
 };
 
@@ -96,14 +133,14 @@ class TstOefenPlan : public QObject {
 private slots:
     void schema_data();
     void schema();
-    void dertigZwakkeFeiten();
-    void vulling_data();
-    void vulling();
+    void belofte_data();
+    void belofte();
     void strengereGrens();
     void tekens_data();
     void tekens();
     void alleenDeEersteControle();
-    void zelfdeSetOpnieuw();
+    void naAfdrukken();
+    void teWeinigFeiten();
     void einde();
 };
 
@@ -113,38 +150,29 @@ void TstOefenPlan::schema_data() {
     QTest::addColumn<QStringList>("antwoorden"); // per set
     QTest::addColumn<QStringList>("sets");       // per set: its facts in practice / not yet vlot
 
-    QTest::newRow("missed: the next set; right: after one set between; vlot: leaves")
-        << "7x8- 3x4-" << 3000 << QStringList{"7x8-", "", "", ""}
-        << QStringList{"3x4 7x8 / 2", "7x8 / 2", "3x4 / 1", "7x8 / 0"};
+    QTest::newRow("missed: the next set; right: three sets on; vlot once quick answers lie apart")
+        << "7x8- 3x4-" << 3000 << QStringList{"7x8-", "", "", "", ""}
+        << QStringList{"3x4 7x8 / 2", "7x8 / 2", "- / 2", "3x4 / 1", "7x8 / 0"};
     QTest::newRow("slow is asked again as missed is")
-        << "7x8-" << 3000 << QStringList{"7x8+5000", "", "", ""}
-        << QStringList{"7x8 / 1", "7x8 / 1", "- / 1", "7x8 / 0"};
+        << "7x8-" << 3000 << QStringList{"7x8+5000", "", "", "", ""}
+        << QStringList{"7x8 / 1", "7x8 / 1", "- / 1", "- / 1", "7x8 / 0"};
     QTest::newRow("geen tijd: slow counts as right")
-        << "7x8-" << -1 << QStringList{"7x8+5000", "", ""}
-        << QStringList{"7x8 / 1", "- / 1", "7x8 / 0"};
-    QTest::newRow("one within before practice: vlot after one more")
-        << "7x8+1000 | 7x8-" << 3000 << QStringList{""} << QStringList{"7x8 / 0"};
-    QTest::newRow("a weak fact slow, not missed, is practised too")
-        << "7x8+4000 2x2+1000" << 3000 << QStringList{"", "", ""}
-        << QStringList{"7x8 / 1", "- / 1", "7x8 / 0"};
+        << "7x8-" << -1 << QStringList{"7x8+5000", "", "", ""}
+        << QStringList{"7x8 / 1", "- / 1", "- / 1", "7x8 / 0"};
+    QTest::newRow("a slip of a fact once quick: two quick answers apart again")
+        << "7x8+1000 | 7x8-" << 3000 << QStringList{"", "", "", ""}
+        << QStringList{"7x8 / 1", "- / 1", "- / 1", "7x8 / 0"};
     QTest::newRow("more due than fit: the most often missed first, then in the order missed")
         << "1x3- 1x4- 1x6- 1x7- 1x8- 1x9- 2x3- | 2x3- 1x9- | 2x3-" << 3000
-        << QStringList{"", "", ""}
-        << QStringList{"1x3 1x4 1x6 1x9 2x3 / 7", "1x7 1x8 / 7", "1x3 1x4 1x6 1x9 2x3 / 2"};
-    QTest::newRow("missed goes before a fact due after a right answer, missed more often")
-        << "1x2- 1x3- 1x4- 1x5- 1x6- 1x7- | 1x2- 1x3- 1x4- 1x5- 1x6- | 1x2- 1x3- 1x4- 1x5- 1x6-"
-        << 3000 << QStringList{"", "1x7-", ""}
-        << QStringList{"1x2 1x3 1x4 1x5 1x6 / 6", "1x7 / 6", "1x2 1x3 1x4 1x5 1x7 / 2"};
-    QTest::newRow("missed in practice goes before facts waiting longer, missed less often")
-        << "1x2- 1x3- 1x4- 1x5- 1x6- 1x7- 1x8- 1x9- 2x3- 2x4- 2x5- 2x6-" << 3000
-        << QStringList{"1x2- 1x3- 1x4- 1x5- 1x6-", ""}
-        << QStringList{"1x2 1x3 1x4 1x5 1x6 / 12", "1x2 1x3 1x4 1x5 1x6 / 12"};
-    QTest::newRow("a known fact missed in the fill joins practice")
-        << "7x8- 9x9+1000 | 9x9+1000" << 3000 << QStringList{"9x9-", "", "", ""}
-        << QStringList{"7x8 / 2", "9x9 / 2", "7x8 / 1", "9x9 / 0"};
+        << QStringList{"", "", "", ""}
+        << QStringList{"1x3 1x4 1x6 1x9 2x3 / 7", "1x7 1x8 / 7", "- / 7",
+                       "1x3 1x4 1x6 1x9 2x3 / 2"};
     QTest::newRow("missed again and again: asked in every set")
-        << "7x8-" << 3000 << QStringList{"7x8-", "7x8-", "7x8+9000", "", "", ""}
-        << QStringList{"7x8 / 1", "7x8 / 1", "7x8 / 1", "7x8 / 1", "- / 1", "7x8 / 0"};
+        << "7x8-" << 3000 << QStringList{"7x8-", "7x8-", "7x8+9000", "", "", "", ""}
+        << QStringList{"7x8 / 1", "7x8 / 1", "7x8 / 1", "7x8 / 1", "- / 1", "- / 1", "7x8 / 0"};
+    QTest::newRow("a known fact missed among the known ones joins practice")
+        << "7x8- 9x9+1000 | 9x9+1000" << 3000 << QStringList{"9x9-", "", "", "", ""}
+        << QStringList{"7x8 / 2", "9x9 / 2", "- / 2", "7x8 / 1", "9x9 / 0"};
 }
 
 void TstOefenPlan::schema() {
@@ -155,145 +183,88 @@ void TstOefenPlan::schema() {
     TOefening_ o(geschiedenis, grens);
     QStringList uit;
     for (const QString& a : antwoorden) {
-        QVERIFY(!o.plan.AllesVlot());
+        QVERIFY(!o.verloop.Stand().allesVlot);
         uit << o.Ronde(a);
         if (QTest::currentTestFailed()) return;
     }
     QCOMPARE(uit, sets);
-    QCOMPARE(o.plan.AllesVlot(), sets.last().endsWith(QLatin1String(" / 0")));
+    QCOMPARE(o.verloop.Stand().allesVlot, sets.last().endsWith(QLatin1String(" / 0")));
 }
 
-// Thirty weak facts at once: five a set, each asked once before any is asked again, and all
-// "vlot" exactly after each was right within the limit twice.
-void TstOefenPlan::dertigZwakkeFeiten() {
+void TstOefenPlan::belofte_data() {
+    QTest::addColumn<int>("zaad");
+    QTest::addColumn<int>("zwak"); // weak facts before practice
+    for (const int zaad : {1, 2, 3, 4, 5})
+        for (const int zwak : {8, 40})
+            QTest::addRow("seed %d, %d weak", zaad, zwak) << zaad << zwak;
+}
+
+// The scheduler's promises under a pupil who knows the tables of 1, 2, 5 and 10 and answers the
+// others at random, less often wrong as it learns (replayable from the seed): every set holds at least half known facts and no twins (checked in Trek), a
+// fact that is due is asked within six sets, "Oefenen: nog N" counts exactly the facts taken in
+// that the record does not find "vlot", and practice ends.
+void TstOefenPlan::belofte() {
+    QFETCH(int, zaad);
+    QFETCH(int, zwak);
     QString geschiedenis;
-    for (int t = 1; t <= 3; ++t) {
-        for (int v = 1; v <= 10; ++v)
-            geschiedenis += QStringLiteral("%1x%2- ").arg(v).arg(t + 5);
-        geschiedenis += u'|';
-    }
+    int n = 0;
+    for (std::uint64_t t = 3; t <= 12 && n < zwak; ++t)
+        for (std::uint64_t v = 3; v <= 12 && n < zwak; ++v) {
+            if (t == 5 || t == 10 || v == 5 || v == 10) continue;
+            geschiedenis += QStringLiteral("%1x%2- ").arg(v).arg(t);
+            ++n;
+        }
     TOefening_ o(geschiedenis);
-    QCOMPARE(o.plan.NogNietVlot(), std::size_t{30});
-    QStringList gevraagd;
-    for (int set = 1; set <= 12; ++set) {
-        QVERIFY(!o.plan.AllesVlot());
-        const QStringList inOefening = o.Trek();
-        if (QTest::currentTestFailed()) return;
-        QCOMPARE(inOefening.size(), 5);
-        if (set <= 6) gevraagd << inOefening;
-        o.Antwoord({});
-        QCOMPARE(o.plan.NogNietVlot(), std::size_t(set <= 6 ? 30 : 30 - 5 * (set - 6)));
-    }
-    gevraagd.removeDuplicates();
-    QCOMPARE(gevraagd.size(), 30);
-    QVERIFY(o.plan.AllesVlot());
-}
-
-void TstOefenPlan::vulling_data() {
-    QTest::addColumn<QString>("geschiedenis");
-    QTest::addColumn<QString>("maxTafel");
-    QTest::addColumn<bool>("onderliggend");
-    QTest::addColumn<QString>("maxVermenigvuldiger");
-    QTest::addColumn<bool>("variabel");
-    QTest::addColumn<QString>("soorten"); // rows in practice, known, in the range, beyond it
-    QTest::addColumn<QStringList>("bereik"); // the range's facts every draw holds
-
-    QTest::newRow("known facts first")
-        << "7x8- 4x6+1000 8x9+1000 3x7+1000 6x6+1000 7x7+1000 9x4+1000 6x8+1000 4x8+1000 "
-           "9x3+1000 9x6+1000 2x2+1000"
-        << "10" << true << "10" << true << "1 9 0 0" << QStringList{};
-    QTest::newRow("few known: the whole small range, then beyond it")
-        << "7x8- 9x9+1000 | 9x9+1000 6x7+1000" << "3" << false << "4" << true << "1 2 4 3"
-        << QStringList{"1x3", "2x3", "3x3", "4x3"};
-    QTest::newRow("right but slow is not known")
-        << "7x8- 4x6+5000 | 4x6+5000" << "3" << false << "1" << false << "2 0 1 7"
-        << QStringList{"1x3"};
-    QTest::newRow("a large fixed table: its easiest multipliers")
-        << "7x8-" << "1000" << false << "10" << true << "1 0 9 0"
-        << QStringList{"1x1000", "10x1000", "2x1000", "5x1000"};
-    QTest::newRow("a negative fixed multiplier by its absolute value")
-        << "7x8-" << "2" << false << "-6" << false << "1 0 1 8" << QStringList{"6x2"};
-}
-
-// The rows besides the facts in practice: known facts (last right within the limit), then the
-// settings' range easiest first, then beyond it; never a fact in practice.
-void TstOefenPlan::vulling() {
-    QFETCH(QString, geschiedenis);
-    QFETCH(QString, maxTafel);
-    QFETCH(bool, onderliggend);
-    QFETCH(QString, maxVermenigvuldiger);
-    QFETCH(bool, variabel);
-    QFETCH(QString, soorten);
-    QFETCH(QStringList, bereik);
-    TOefening_ o(geschiedenis);
-    o.instellingen.MaxTafel = maxTafel.toStdString();
-    o.instellingen.Onderliggend = onderliggend;
-    o.instellingen.MaxVermenigvuldiger = maxVermenigvuldiger.toStdString();
-    o.instellingen.Variabel = variabel;
-    const auto inBereik = [&](const TFeitSleutel& f) {
-        const auto past = [](std::uint64_t term, const QString& max, bool varieert) {
-            const auto m = std::abs(max.toLongLong());
-            return varieert ? term >= 1 && term <= std::uint64_t(std::max(m, 1LL))
-                            : term == std::uint64_t(m);
-        };
-        return past(f.first, maxTafel, onderliggend) &&
-               past(f.second, maxVermenigvuldiger, variabel);
-    };
-    // Every draw, not one that happens to fit.
-    for (int keer = 0; keer < 20; ++keer) {
+    std::mt19937 pupil(static_cast<std::uint32_t>(zaad));
+    std::set<TFeitSleutel> ooitGenomen;
+    std::map<TFeitSleutel, std::uint64_t> dueSinds;
+    std::map<TFeitSleutel, int> geleerd;
+    for (int ronde = 0; ronde < 400 && !o.verloop.Stand().allesVlot; ++ronde) {
+        const std::uint64_t nu = o.plan().SetNummer() + 1;
+        for (const TFeitSleutel& f : o.plan().InOefening(o.verslag))
+            if (const auto due = o.plan().DueIn(f); due && *due <= nu && !dueSinds.count(f))
+                dueSinds[f] = *due;
         o.Trek();
         if (QTest::currentTestFailed()) return;
-        const std::vector<TFeitSleutel> lijst = o.plan.InOefening();
-        const std::set<TFeitSleutel> inOefeningNu(lijst.begin(), lijst.end());
-        int inOefening = 0, bekend = 0, inDeRange = 0, buiten = 0;
-        QStringList bereikUit;
+        QString antwoorden;
         for (const TOefenRij& r : o.set) {
             const TFeitSleutel f = Sleutel(r.Oefening);
-            const auto pogingen = o.verslag.LaatstePogingen(f.first, f.second);
-            const bool isBekend = !pogingen.empty() && pogingen.back().Binnen(o.grens);
-            QCOMPARE(r.InOefening, inOefeningNu.count(f) == 1);
-            if (r.InOefening) {
-                ++inOefening;
-            } else if (isBekend) {
-                ++bekend;
-            } else if (inBereik(f)) {
-                ++inDeRange;
-                bereikUit << Naam(f);
-            } else {
-                ++buiten;
-                // Beyond the range the easiest facts come first: there are enough with a 1.
-                QVERIFY2(f.first == 1 || f.second == 1, qPrintable(Naam(f)));
-            }
+            dueSinds.erase(f);
+            // The tables of 1, 2, 5 and 10 the pupil knows; the others at random.
+            const auto makkelijk = [](std::uint64_t t) { return t == 1 || t == 2 || t == 5 || t == 10; };
+            // Each right answer halves the chance of a miss: a pupil who learns.
+            const std::uint32_t kans = 10u << std::min(geleerd[f], 8);
+            const auto worp = makkelijk(f.first) || makkelijk(f.second) ? 9 : pupil() % kans;
+            const char* oordeel = worp < 2 ? "-" : worp < 4 ? "+5000" : "+1000";
+            if (worp >= 2) ++geleerd[f];
+            antwoorden += QStringLiteral("%1x%2%3 ").arg(f.second).arg(f.first).arg(oordeel);
         }
-        bereikUit.sort();
-        QCOMPARE(QStringLiteral("%1 %2 %3 %4")
-                     .arg(inOefening)
-                     .arg(bekend)
-                     .arg(inDeRange)
-                     .arg(buiten),
-                 soorten);
-        for (const QString& f : bereik)
-            QVERIFY2(bereikUit.contains(f), qPrintable(f));
+        for (const auto& [f, sinds] : dueSinds)
+            QVERIFY2(nu < sinds + 6, qPrintable(QStringLiteral("%1 due since set %2, now %3")
+                                                    .arg(Naam(f))
+                                                    .arg(sinds)
+                                                    .arg(nu)));
+        o.Antwoord(antwoorden);
+        for (const TFeitSleutel& f : o.plan().InOefening(o.verslag))
+            ooitGenomen.insert(f);
+        std::size_t nietVlot = 0;
+        for (const TFeitSleutel& f : ooitGenomen)
+            if (o.verslag.Staat(f.first, f.second, o.grens) != TKaartStaat::Vlot) ++nietVlot;
+        QCOMPARE(o.verloop.Stand().nog, nietVlot);
     }
+    QVERIFY2(o.verloop.Stand().allesVlot, "practice never ended");
 }
 
-// A stricter limit during practice: a fact right but slow is known no longer, so it fills no row.
+// A stricter limit during practice takes a fact no longer known back into practice.
 void TstOefenPlan::strengereGrens() {
-    TOefening_ o("7x8- 4x6+5000 | 4x6+5000", -1);
-    o.instellingen.MaxTafel = "3";
-    o.instellingen.Onderliggend = false;
-    o.instellingen.MaxVermenigvuldiger = "1";
-    o.instellingen.Variabel = false;
+    TOefening_ o("7x8- 4x6+4000 | 4x6+4000", 5000);
     QCOMPARE(o.Trek(), QStringList{"7x8"});
-    QVERIFY(std::any_of(o.set.begin(), o.set.end(),
-                        [](const TOefenRij& r) { return Naam(Sleutel(r.Oefening)) == "4x6"; }));
+    QCOMPARE(o.verloop.Stand().nog, std::size_t{1});
+    o.Antwoord(QStringLiteral("4x6+4000"));
     o.grens = standaardVlotGrensMs;
-    o.plan.ZetGrens(o.grens);
-    for (int keer = 0; keer < 10; ++keer) {
-        o.Trek(true);
-        for (const TOefenRij& r : o.set)
-            QVERIFY(Naam(Sleutel(r.Oefening)) != "4x6");
-    }
+    o.verloop.ZetGrens(o.grens);
+    QCOMPARE(o.verloop.Stand().nog, std::size_t{2});
+    QCOMPARE(o.Trek(), QStringList{"4x6"});
 }
 
 void TstOefenPlan::tekens_data() {
@@ -330,55 +301,66 @@ void TstOefenPlan::tekens() {
     }
 }
 
-// Only a set's first check schedules: checking it again with other answers changes nothing.
+// Only a set's first check schedules: checked again with other answers, the record takes the
+// later check, the schedule stays.
 void TstOefenPlan::alleenDeEersteControle() {
     TOefening_ o("7x8- 3x4-");
-    o.Trek();
-    std::vector<TGecontroleerdeRij> rijen;
-    for (const TOefenRij& r : o.set)
-        rijen.push_back({r.Oefening.Vermenigvuldiger, r.Oefening.Tafel, TOordeel::Goed, 1000});
-    o.plan.Controle(rijen, o.grens);
-    for (TGecontroleerdeRij& r : rijen)
-        r.Oordeel = TOordeel::Fout;
-    o.plan.Controle(rijen, o.grens);
-    // Right within the limit in the first check: neither is due in the next set.
+    QCOMPARE(o.Trek(), QStringList({"3x4", "7x8"}));
+    o.Antwoord({});
+    o.Antwoord(QStringLiteral("7x8- 3x4-"));
+    QCOMPARE(o.verslag.Staat(8, 7, o.grens), TKaartStaat::Fout);
     QCOMPARE(o.Trek(), QStringList{});
-    QCOMPARE(o.plan.NogNietVlot(), std::size_t{2});
+    QCOMPARE(o.verloop.Stand().nog, std::size_t{2});
 }
 
-// The print dialog's return draws the set afresh: the same facts in practice, the schedule's
-// clock where it was; once the set is checked, the next set.
-void TstOefenPlan::zelfdeSetOpnieuw() {
+// The print dialog's return: the set on screen is skipped, its facts not asked again at once
+// and not missed either; a set already checked just goes on.
+void TstOefenPlan::naAfdrukken() {
     TOefening_ o("1x2- 1x3- 1x4- 1x5- 1x6- 1x7- 1x8-");
     const QStringList eerste = o.Trek();
-    QCOMPARE(o.plan.SetNummer(), std::uint64_t{1});
-    QCOMPARE(o.Trek(true), eerste);
-    QCOMPARE(o.plan.SetNummer(), std::uint64_t{1});
+    QCOMPARE(eerste.size(), 5);
+    const QStringList tweede = o.Trek(true);
+    QCOMPARE(tweede, QStringList({"1x7", "1x8"}));
     o.Antwoord({});
-    QCOMPARE(o.Trek(true), QStringList({"1x7", "1x8"}));
-    QCOMPARE(o.plan.SetNummer(), std::uint64_t{2});
+    QCOMPARE(o.Trek(), eerste);
+    QCOMPARE(o.verloop.Stand().nog, std::size_t{7});
+    o.Antwoord({});
+    QCOMPARE(o.Trek(true), QStringList{});
 }
 
-// Practice ends when every fact taken in is "vlot"; with nothing weak there is nothing to do, and
-// a plan not begun or stopped is not "Alles vlot!".
-void TstOefenPlan::einde() {
-    TOefenPlan plan;
-    QVERIFY(!plan.AllesVlot());
-    TSessieVerslag verslag;
-    Speel(verslag, "7x8+1000 | 7x8+1000");
-    plan.Begin(verslag, standaardVlotGrensMs);
-    QVERIFY(plan.Loopt());
-    QVERIFY(plan.AllesVlot());
-    plan.Stop();
-    QVERIFY(!plan.Loopt());
-    QVERIFY(!plan.AllesVlot());
+// Nearly every fact in practice: the set holds fewer rows rather than a fact not known.
+void TstOefenPlan::teWeinigFeiten() {
+    QString geschiedenis;
+    for (int t = 1; t <= 12; ++t)
+        for (int v = 1; v <= 12; ++v)
+            geschiedenis += QStringLiteral("%1x%2- ").arg(v).arg(t);
+    TOefening_ o(geschiedenis);
+    QCOMPARE(o.Trek().size(), 5);
+    QCOMPARE(o.set.size(), std::size_t{5});
+}
 
-    // A wider limit makes a fact "vlot" at once: it leaves practice.
-    Speel(verslag, "7x8+4000 | 7x8+4000");
-    plan.Begin(verslag, standaardVlotGrensMs);
-    QCOMPARE(plan.NogNietVlot(), std::size_t{1});
-    plan.ZetGrens(5000);
-    QVERIFY(plan.AllesVlot());
+// Practice begins only with a weak fact, ends when every fact taken in is "vlot", and is not
+// "Alles vlot!" when it does not run.
+void TstOefenPlan::einde() {
+    TSessieVerslag verslag;
+    TOefenVerloop verloop(verslag);
+    TOefenMaker bron;
+    QVERIFY(!verloop.Stand().allesVlot);
+    Speel(verslag, "7x8+1000 | 7x8+1000", true);
+    QVERIFY(!verloop.Begin({}, {}, bron, standaardVlotGrensMs));
+    QVERIFY(!verloop.Oefent());
+
+    // A wider limit makes a fact "vlot" at once: practice is done.
+    Speel(verslag, "7x8+4000 | 7x8+4000", true);
+    QVERIFY(verloop.Begin({}, {}, bron, standaardVlotGrensMs));
+    QCOMPARE(verloop.Stand().nog, std::size_t{1});
+    verloop.ZetGrens(5000);
+    QVERIFY(verloop.Stand().allesVlot);
+    QVERIFY(!verloop.Volgende({}, bron));
+    QVERIFY(verloop.Einde());
+    QVERIFY(!verloop.Oefent());
+    QVERIFY(!verloop.Stand().allesVlot);
+    QVERIFY(!verloop.Einde());
 }
 
 QTEST_APPLESS_MAIN(TstOefenPlan)
