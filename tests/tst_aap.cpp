@@ -519,7 +519,8 @@ QString TAap::ControleerKaart(bool alles) {
                               .arg(cel->objectName())
                               .arg(int(staat))
                               .arg(int(TKaartModel::Staat(model, s)));
-            const QString feit = opScherm.count(s)
+            // A product only for a fact known by heart that is not being asked.
+            const QString feit = opScherm.count(s) || staat != TKaartStaat::Vlot
                                      ? QStringLiteral("%1 maal %2").arg(s.first).arg(s.second)
                                      : QStringLiteral("%1 maal %2 is %3")
                                            .arg(s.first)
@@ -546,7 +547,7 @@ QString TAap::ControleerKaart(bool alles) {
                  sindsControleVoorStap};
     }
     if (w.Oefent() && nieuweSet) {
-        const auto inOefening = w.Oefenplan()->InOefening();
+        const auto inOefening = w.Oefenplan()->InOefening(w.Sessie());
         const std::set<TFeitSleutel> oefen(inOefening.begin(), inOefening.end());
         std::set<TFeitSleutel> gevraagd;
         int rijenInOefening = 0;

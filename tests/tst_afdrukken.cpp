@@ -451,14 +451,18 @@ void TstAfdrukken::kaartPagina_data() {
 void TstAfdrukken::kaartPagina() {
     QFETCH(int, papier);
     QFETCH(double, marge);
-    // A session: every fact of the 7 row met once, three of them wrong; a second set with 150
-    // wrong facts beyond the grid, more than the page lists.
+    // A session: every fact of the 7 row met twice, three of them wrong, the others right within
+    // the limit ("vlot"); a third set with 150 wrong facts beyond the grid, more than the page
+    // lists.
     TSessieVerslag sessie;
     std::vector<TGecontroleerdeRij> rijen;
     for (int v = 1; v <= 10; ++v)
-        rijen.push_back({std::to_string(v), "7", v % 3 == 0 ? TOordeel::Fout : TOordeel::Goed});
-    sessie.Controle(rijen);
-    sessie.NieuweSet();
+        rijen.push_back(
+            {std::to_string(v), "7", v % 3 == 0 ? TOordeel::Fout : TOordeel::Goed, 1000});
+    for (int keer = 0; keer < 2; ++keer) {
+        sessie.Controle(rijen);
+        sessie.NieuweSet();
+    }
     rijen.clear();
     for (int i = 0; i < 150; ++i)
         rijen.push_back({std::to_string(20 + i), "13", TOordeel::Fout});
@@ -507,8 +511,11 @@ void TstAfdrukken::kaartPagina() {
     const QString tekst = RegelsVan(woorden);
     for (const char* deel : {"Naam:", "Datum: 13 december 2026", "nog niet gemaakt", "fout",
                              "goed", "vlot", "Buiten de kaart: 0 goed, 150 fout", "Nog oefenen:",
-                             "3 × 7 = 21", "9 × 7 = 63", "20 × 13 = 260", "8 × 7", "56"})
+                             "3 × 7", "9 × 7", "20 × 13", "8 × 7", "56"})
         QVERIFY2(tekst.contains(QString::fromUtf8(deel)), deel);
+    // A fact not known by heart has no product anywhere on the page, in its cell or the list.
+    for (const char* product : {"= 21", "= 63", "= 260"})
+        QVERIFY2(!tekst.contains(QString::fromUtf8(product)), product);
     // The product on screen is printed nowhere: not in its cell, its twin's, or the list.
     QVERIFY(!tekst.contains(QRegularExpression(QStringLiteral("= 42(?!\\d)"))));
     const auto lijst = std::find_if(woorden.begin(), woorden.end(),

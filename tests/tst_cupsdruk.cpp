@@ -358,7 +358,7 @@ void TstCupsDruk::tafelkaart() {
                             .arg(inkt.bottom())));
     const QString tekst = RegelsVan(woorden);
     for (const char* deel : {"nog niet gemaakt", "fout", "goed", "vlot",
-                             "Nog oefenen:", "4 × 8 = 32", "Datum: 13 december 2026"})
+                             "Nog oefenen:", "4 × 8", "Datum: 13 december 2026"})
         QVERIFY2(tekst.contains(QString::fromUtf8(deel)),
                  qPrintable(deel + QStringLiteral("\n") + tekst));
 }

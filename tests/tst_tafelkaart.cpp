@@ -550,9 +550,9 @@ void TstTafelkaart::staten() {
     QCOMPARE(Cel(*w, 7, 8), QStringLiteral("7 maal 8: fout"));
     QCOMPARE(Cel(*w, 8, 8), QStringLiteral("8 maal 8: goed"));
     QCOMPARE(Cel(*w, 9, 8), QStringLiteral("9 maal 8: fout"));
-    QCOMPARE(Cel(*w, 10, 8), QStringLiteral("10 maal 8 is 80: nog niet gemaakt"));
+    QCOMPARE(Cel(*w, 10, 8), QStringLiteral("10 maal 8: nog niet gemaakt"));
     QCOMPARE(Cel(*w, 8, 7), QStringLiteral("8 maal 7: nog niet gemaakt")); // the twin
-    QCOMPARE(Cel(*w, 8, 10), QStringLiteral("8 maal 10 is 80: nog niet gemaakt"));
+    QCOMPARE(Cel(*w, 8, 10), QStringLiteral("8 maal 10: nog niet gemaakt"));
     const auto cellen = Cellen(*w);
     QCOMPARE(cellen.size(), 11 * 10); // multipliers 0 to 10, tables 1 to 10
     QVERIFY(!cellen.contains("Cel11x8") && !cellen.contains("Cel3x0"));
@@ -573,9 +573,9 @@ void TstTafelkaart::staten() {
     QCOMPARE(Cel(*w, 10, 8), QStringLiteral("10 maal 8: goed"));
     QCOMPARE(Cel(*w, 11, 8), QStringLiteral("11 maal 8: fout"));
     QCOMPARE(Cel(*w, 12, 8), QStringLiteral("12 maal 8: goed"));
-    // Off the screen now: their products come back.
-    QCOMPARE(Cel(*w, 7, 8), QStringLiteral("7 maal 8 is 56: fout"));
-    QCOMPARE(Cel(*w, 8, 7), QStringLiteral("8 maal 7 is 56: nog niet gemaakt"));
+    // Off the screen now, but not known by heart: still no product.
+    QCOMPARE(Cel(*w, 7, 8), QStringLiteral("7 maal 8: fout"));
+    QCOMPARE(Cel(*w, 8, 7), QStringLiteral("8 maal 7: nog niet gemaakt"));
     QCOMPARE(Cellen(*w).size(), 13 * 10);
     QCOMPARE(Tekst(*w, "BuitenDeKaart"), QStringLiteral("Buiten de kaart: 6 goed, 1 fout"));
     QVERIFY(Zoek(*w, "BuitenDeKaart")->isVisible());
@@ -735,55 +735,48 @@ void TstTafelkaart::standaardGrens() {
     QCOMPARE(Cel(*w, 7, 8), QStringLiteral("7 maal 8: %1").arg(grens == "3 s" ? "goed" : "vlot"));
 }
 
-// The facts of the rows on screen, checked or not, and their twins name no product; every other
-// cell does. A new set on screen gives them back.
+// Only a fact known by heart names its product, and only while neither it nor its twin stands
+// in a row on screen, checked or not: the map gives no answer to copy before a timed answer.
 void TstTafelkaart::verborgenProducten() {
     TTestKlok klok;
     auto w = Start();
     w->ZetKlok(klok);
-    Zet(*w, {"7 x 8", "-3 x 4", "2 x -2", "7 x 8", "9 x 9", "1 x 1", "1 x 1", "1 x 1", "1 x 1",
-             "1 x 1"});
-    Antwoord(*w, "+-++......");
-    DrukSneltoets("Kontroleer");
+    for (int keer = 0; keer < 2; ++keer) {
+        Zet(*w, {"2 x 3", "2 x 3", "2 x 3", "2 x 3", "2 x 3", "2 x 3", "2 x 3", "2 x 3", "9 x 9",
+                 "7 x 8"});
+        AntwoordNa(*w, klok, QStringLiteral("++++++++--"), 1000);
+        DrukSneltoets("Kontroleer");
+    }
     Zet(*w, Tien("5 x 5")); // unchecked, on screen
-    Zet(*w, {"7 x 8", "6 x 6", "6 x 6", "6 x 6", "6 x 6", "6 x 6", "6 x 6", "6 x 6", "6 x 6",
-             "10 x 1"});
     DrukSneltoets("TafelkaartKnop");
-    const QMap<QString, QString> verwacht = {{"Cel7x8", "7 maal 8: goed"},
-                                             {"Cel8x7", "8 maal 7: nog niet gemaakt"},
-                                             {"Cel6x6", "6 maal 6: nog niet gemaakt"},
-                                             {"Cel10x1", "10 maal 1: nog niet gemaakt"},
-                                             {"Cel1x10", "1 maal 10: nog niet gemaakt"},
-                                             {"Cel3x4", "3 maal 4 is 12: fout"},
-                                             {"Cel2x2", "2 maal 2 is 4: goed"},
-                                             {"Cel9x9", "9 maal 9 is 81: fout"},
-                                             {"Cel5x5", "5 maal 5 is 25: nog niet gemaakt"},
-                                             {"Cel4x3", "4 maal 3 is 12: nog niet gemaakt"}};
+    const QMap<QString, QString> verwacht = {{"Cel2x3", "2 maal 3 is 6: vlot"},
+                                             {"Cel3x2", "3 maal 2: nog niet gemaakt"},
+                                             {"Cel7x8", "7 maal 8: fout"},
+                                             {"Cel9x9", "9 maal 9: fout"},
+                                             {"Cel5x5", "5 maal 5: nog niet gemaakt"},
+                                             {"Cel4x3", "4 maal 3: nog niet gemaakt"}};
     const auto cellen = Cellen(*w);
     for (auto it = verwacht.cbegin(); it != verwacht.cend(); ++it)
         QCOMPARE(cellen.value(it.key()), it.value());
-    // Exactly those four cells hide their product.
-    QStringList verborgen;
+    QStringList getoond;
     for (auto it = cellen.cbegin(); it != cellen.cend(); ++it)
-        if (!it.value().contains(QStringLiteral(" is "))) verborgen << it.key();
-    QCOMPARE(verborgen, QStringList({"Cel10x1", "Cel1x10", "Cel6x6", "Cel7x8", "Cel8x7"}));
-    // The summary keeps them too.
-    QVERIFY2(Rooster(*w)->accessibleName().startsWith(QStringLiteral(
-                 "Tafelkaart. Nog oefenen: 1 maal 1 is 1, 3 maal 4 is 12, 9 maal 9 is 81.")),
+        if (it.value().contains(QStringLiteral(" is "))) getoond << it.key();
+    QCOMPARE(getoond, QStringList{"Cel2x3"});
+    // The summary names the facts to practise without their products.
+    QVERIFY2(Rooster(*w)->accessibleName().startsWith(
+                 QStringLiteral("Tafelkaart. Nog oefenen: 9 maal 9, 7 maal 8.")),
              qPrintable(Rooster(*w)->accessibleName()));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
 
-    Zet(*w, Tien("2 x 3"));
-    DrukSneltoets("Kontroleer");
+    // Its twin on screen hides it too.
+    Zet(*w, Tien("3 x 2"));
     DrukSneltoets("TafelkaartKnop");
-    QCOMPARE(Cel(*w, 7, 8), QStringLiteral("7 maal 8 is 56: goed"));
-    QCOMPARE(Cel(*w, 3, 2), QStringLiteral("3 maal 2: nog niet gemaakt"));
-    QCOMPARE(Cel(*w, 2, 3), QStringLiteral("2 maal 3: fout"));
+    QCOMPARE(Cel(*w, 2, 3), QStringLiteral("2 maal 3: vlot"));
 }
 
 // Practice: OEFEN DEZE takes the weak fact among known ones; the score, the series and the
-// rows' standing wait; a fact right within the limit comes back after one set between and leaves
-// once "vlot"; "Alles vlot!" and the next VOLGENDE OEFENING end it.
+// rows' standing wait; a fact right within the limit comes back three sets on and leaves once
+// "vlot"; "Alles vlot!" and the next VOLGENDE OEFENING end it.
 void TstTafelkaart::oefenen() {
     TTestKlok klok;
     auto w = Start();
@@ -828,11 +821,15 @@ void TstTafelkaart::oefenen() {
     QCOMPARE(Tekst(*w, "OefenStand"), QStringLiteral("Oefenen: nog 1"));
     QVERIFY(Zoek(*w, "VolgendeOefening")->isVisible());
 
-    DrukSneltoets("VolgendeOefening"); // one set between
-    QVERIFY(w->Oefent());
-    QCOMPARE(setMet("7 x 8"), 0);
-    AntwoordNa(*w, klok, QStringLiteral("++++++++++"), 1000);
-    DrukSneltoets("Kontroleer");
+    // Right within the limit: back three sets on, when its quick answers lie apart enough.
+    for (int tussen = 0; tussen < 2; ++tussen) {
+        DrukSneltoets("VolgendeOefening");
+        QVERIFY(w->Oefent());
+        QCOMPARE(setMet("7 x 8"), 0);
+        AntwoordNa(*w, klok, QStringLiteral("++++++++++"), 1000);
+        DrukSneltoets("Kontroleer");
+        QCOMPARE(Tekst(*w, "OefenStand"), QStringLiteral("Oefenen: nog 1"));
+    }
     DrukSneltoets("VolgendeOefening");
     QCOMPARE(setMet("7 x 8"), 1);
     AntwoordNa(*w, klok, QStringLiteral("++++++++++"), 1000);
@@ -1004,7 +1001,7 @@ void TstTafelkaart::oefenenInstellingen() {
     if (besturing == "Startknop") QVERIFY(w->Wedstrijd().Loopt());
 }
 
-// The print dialog's return brings a practice set, the schedule not moved on; TAFELKAART opens the
+// The print dialog's return brings the next practice set, the one left unanswered skipped; TAFELKAART opens the
 // map during practice as always, and OEFEN DEZE then closes it.
 void TstTafelkaart::oefenenTerugkeerEnKaart() {
     TTestKlok klok;
@@ -1030,8 +1027,9 @@ void TstTafelkaart::oefenenTerugkeerEnKaart() {
     Typ(Zoek(*w, Rij(1, "Result")), QStringLiteral("4"));
     w->FormActivate(); // the print dialog closed
     QVERIFY(w->Oefent());
-    QCOMPARE(w->Oefenplan()->SetNummer(), setNummer);
-    QCOMPARE(zwakInSet(), QStringList({"6 x 8", "7 x 8"}));
+    // The next set, not the same facts again: seen but unanswered, they come back later.
+    QCOMPARE(w->Oefenplan()->SetNummer(), setNummer + 1);
+    QCOMPARE(zwakInSet(), QStringList());
     QCOMPARE(Tekst(*w, Rij(1, "Result")), QString());
     QCOMPARE(Tekst(*w, "Label6"), QStringLiteral("8"));
 
@@ -1055,8 +1053,9 @@ void TstTafelkaart::kaartVolgtDeControles() {
     Klik(Zoek(*w, "OnderliggendeTafels"));
     struct TPoging {
         bool goed, binnen;
+        int set = 0;
     };
-    QMap<QPair<int, int>, QList<TPoging>> model; // multiplier, table: the last three checks
+    QMap<QPair<int, int>, QList<TPoging>> model; // multiplier, table: every check
     std::mt19937 toeval(20261213);
     for (int set = 0; set < 12; ++set) {
         std::array<bool, 10> gewijzigd{}; // after the set's first check
@@ -1084,23 +1083,33 @@ void TstTafelkaart::kaartVolgtDeControles() {
             const TPoging vorig = inSet.value(feit, {true, true});
             inSet[feit] = {vorig.goed && goed, vorig.binnen && goed && !gewijzigd[k - 1]};
         }
-        for (auto it = inSet.cbegin(); it != inSet.cend(); ++it) {
-            auto& pogingen = model[it.key()];
-            pogingen << it.value();
-            if (pogingen.size() > 3) pogingen.removeFirst();
-        }
+        for (auto it = inSet.cbegin(); it != inSet.cend(); ++it)
+            model[it.key()] << TPoging{it.value().goed, it.value().binnen, set};
         DrukSneltoets("TafelkaartKnop");
         for (int v = 1; v <= 10; ++v)
             for (int t = 1; t <= 10; ++t) {
+                // Vlot: the last two checks within the limit and, once one was not, the ones
+                // within since then spanning three sets.
                 const auto pogingen = model.value({v, t});
-                const int binnen = static_cast<int>(std::count_if(
-                    pogingen.begin(), pogingen.end(), [](const TPoging& p) { return p.binnen; }));
-                const QString staat = pogingen.isEmpty()                      ? "nog niet gemaakt"
-                                      : !pogingen.last().goed                 ? "fout"
-                                      : pogingen.last().binnen && binnen >= 2 ? "vlot"
-                                                                              : "goed";
+                int eersteBinnen = -1;
+                bool gemist = false;
+                for (const TPoging& p : pogingen) {
+                    if (!p.binnen) {
+                        gemist = true;
+                        eersteBinnen = -1;
+                    } else if (eersteBinnen < 0) {
+                        eersteBinnen = p.set;
+                    }
+                }
+                const bool vlot = pogingen.size() >= 2 && pogingen.last().binnen &&
+                                  (gemist ? pogingen.last().set - eersteBinnen >= 3
+                                          : pogingen.at(pogingen.size() - 2).binnen);
+                const QString staat = pogingen.isEmpty()     ? "nog niet gemaakt"
+                                      : !pogingen.last().goed ? "fout"
+                                      : vlot                  ? "vlot"
+                                                              : "goed";
                 const QString feit =
-                    opScherm.contains({v, t})
+                    opScherm.contains({v, t}) || staat != "vlot"
                         ? QStringLiteral("%1 maal %2").arg(v).arg(t)
                         : QStringLiteral("%1 maal %2 is %3").arg(v).arg(t).arg(v * t);
                 QCOMPARE(Cel(*w, v, t), feit + QStringLiteral(": ") + staat);
@@ -1144,10 +1153,10 @@ void TstTafelkaart::wedstrijd() {
     Klik(Zoek(*w, "OKKnop1"));
     QVERIFY(Zoek(*w, "TafelkaartKnop")->isEnabled());
     DrukSneltoets("TafelkaartKnop");
-    QCOMPARE(Cel(*w, 0, 8), QStringLiteral("0 maal 8 is 0: goed"));
-    QCOMPARE(Cel(*w, 1, 8), QStringLiteral("1 maal 8 is 8: fout"));
-    QCOMPARE(Cel(*w, 2, 8), QStringLiteral("2 maal 8 is 16: goed"));
-    QCOMPARE(Cel(*w, 3, 8), QStringLiteral("3 maal 8 is 24: nog niet gemaakt")); // unreached
+    QCOMPARE(Cel(*w, 0, 8), QStringLiteral("0 maal 8: goed"));
+    QCOMPARE(Cel(*w, 1, 8), QStringLiteral("1 maal 8: fout"));
+    QCOMPARE(Cel(*w, 2, 8), QStringLiteral("2 maal 8: goed"));
+    QCOMPARE(Cel(*w, 3, 8), QStringLiteral("3 maal 8: nog niet gemaakt")); // unreached
 }
 
 // The grid is one object named by the map's summary, whose children are the cells, each named by
@@ -1191,7 +1200,7 @@ void TstTafelkaart::toegankelijk() {
     QVERIFY(!label.isEmpty() && label.first().first->text(QAccessible::Name) == "Vlot binnen:");
     const QStringList cellen = kinderen(rooster);
     QCOMPARE(cellen.size(), 100);
-    QVERIFY(cellen.contains("7 maal 8 is 56: nog niet gemaakt"));
+    QVERIFY(cellen.contains("7 maal 8: nog niet gemaakt"));
     // Those of the facts on screen without their products.
     QCOMPARE(
         cellen.filter(QRegularExpression("^\\d+ maal \\d+( is \\d+)?: nog niet gemaakt$")).size(),
