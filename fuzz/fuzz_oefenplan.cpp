@@ -1,18 +1,18 @@
-// Practice against a simulated pupil: after every set the scheduler keeps its promises. At most
-// five facts in practice and no fact twice in a set; every fact missed or slow in practice back
-// in the first set with room, one right within the limit not in the very next; the rows besides
-// practice known facts before any other; "Alles vlot!" exactly when every fact taken in is
-// "vlot" by a model of the state rule written apart from the core; the classic counter untouched.
+// Practice against a simulated pupil, through the flow the window calls. After every step the
+// record's states, "Oefenen: nog N" and "Alles vlot!" agree with a model of the rules written
+// apart from the core, and the scheduler keeps its promises: at most five facts in practice and
+// no fact or twin twice in a set, at least half the set known or easy, no due fact waiting six
+// sets, the classic counter untouched.
 //
 // Input: an 8-byte seed; a settings byte (sign mode, classic order, fixed or varying terms) and
 // the two maxima; the limit (2, 3, 5, 7 s or "geen tijd"); the drill before practice: sets of
 // rows (multiplier and table 0..12, a verdict bit and a time in tenths of a second). Then per
-// practice set one byte (draw the set afresh, check it twice) and per row one answer: wrong,
-// slow, or right within the limit. Once the input is used up the pupil answers right within.
+// practice set one byte (the print dialog's return instead of a check, a second check, a new
+// limit) and per row one answer: wrong, slow, right within the limit, or no time. Once the input
+// is used up the pupil answers right within the limit.
 #include "Antwoord.h"
 #include "Fuzzhulp.h"
-#include "OefenPlan.h"
-#include "SessieVerslag.h"
+#include "OefenVerloop.h"
 
 #include <map>
 #include <set>
@@ -21,31 +21,40 @@
 
 namespace {
 
-using TSleutel = TFeitSleutel;
+using TSleutel = TFeitSleutel; // table, multiplier
 
-// The state rule, apart from the core: "vlot" is right within the limit in the last check and
-// in at least one more of the last three.
-bool Binnen(const TPoging& p, const TVlotGrens& grens) {
-    if (!p.Goed || p.NooitBinnen) return false;
-    return !grens || (p.TijdMs && *p.TijdMs <= *grens);
-}
-bool Vlot(const std::vector<TPoging>& p, const TVlotGrens& grens) {
-    if (p.empty() || !Binnen(p.back(), grens)) return false;
-    const std::size_t van = p.size() > 3 ? p.size() - 3 : 0;
-    for (std::size_t i = van; i + 1 < p.size(); ++i)
-        if (Binnen(p[i], grens)) return true;
-    return false;
-}
-
-struct TModelFeit {
-    std::vector<TPoging> pogingen;
-    bool vlot = false;
-    bool kort = true; // missed, slow or not yet asked in practice: owed to the next set with room
-    bool geradenIn = false; // right within the limit in the last set
+// One check of a fact as the model keeps it: right, its time (none: not measured), its set.
+struct TModelPoging {
+    bool goed = false;
+    std::optional<std::int64_t> tijd;
+    std::uint64_t set = 0;
 };
+
+// The state rule, apart from the core. Within: right, with a time at most the limit (any right
+// answer without a limit). "vlot": the last check within; never missed before, one more within
+// of the last three; once missed, the checks within since the last miss spanning three sets.
+bool Binnen(const TModelPoging& p, const TVlotGrens& grens) {
+    return p.goed && (!grens || (p.tijd && *p.tijd <= *grens));
+}
+TKaartStaat Staat(const std::vector<TModelPoging>& p, const TVlotGrens& grens) {
+    if (p.empty()) return TKaartStaat::NietGemaakt;
+    if (!p.back().goed) return TKaartStaat::Fout;
+    if (!Binnen(p.back(), grens)) return TKaartStaat::Goed;
+    std::optional<std::size_t> laatsteMis;
+    for (std::size_t i = 0; i < p.size(); ++i)
+        if (!Binnen(p[i], grens)) laatsteMis = i;
+    if (!laatsteMis) return p.size() >= 2 ? TKaartStaat::Vlot : TKaartStaat::Goed;
+    const std::uint64_t eerste = p[*laatsteMis + 1].set;
+    return p.back().set >= eerste + 3 ? TKaartStaat::Vlot : TKaartStaat::Goed;
+}
 
 std::string Tekst(const TSleutel& f) {
     return std::to_string(f.second) + " x " + std::to_string(f.first);
+}
+// How easy a fact is: a 1, then a 10, a 2, a 5 in either term; the others last.
+int Gemak(const TSleutel& f) {
+    const auto term = [](std::uint64_t t) { return t == 1 ? 0 : t == 10 ? 1 : t == 2 ? 2 : t == 5 ? 3 : 4; };
+    return std::min(term(f.first), term(f.second));
 }
 
 } // namespace
@@ -65,11 +74,46 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t groo
     s.MaxTafel = std::to_string(static_cast<int>(in.Neem<std::uint8_t>() % 26) - 12);
     s.MaxVermenigvuldiger = std::to_string(static_cast<int>(in.Neem<std::uint8_t>() % 26) - 12);
     const TVlotGrens grenzen[] = {2000, 3000, 5000, 7000, std::nullopt};
-    const TVlotGrens grens = grenzen[in.Neem<std::uint8_t>() % 5];
-    const std::int64_t binnen = grens.value_or(3000), traag = grens.value_or(3000) + 1;
+    TVlotGrens grens = grenzen[in.Neem<std::uint8_t>() % 5];
+    // The settings' range, by absolute value, as far as practice draws from it.
+    const auto termen = [](const std::string& max, bool varieert) {
+        const std::uint64_t m = static_cast<std::uint64_t>(std::abs(std::stoi(max)));
+        std::vector<std::uint64_t> t;
+        if (!varieert) return std::vector<std::uint64_t>{m};
+        for (std::uint64_t i = 1; i <= std::clamp<std::uint64_t>(m, 1, 12); ++i)
+            t.push_back(i);
+        return t;
+    };
+    std::set<TSleutel> bereik;
+    for (const std::uint64_t t : termen(s.MaxTafel, s.Onderliggend))
+        for (const std::uint64_t v : termen(s.MaxVermenigvuldiger, s.Variabel))
+            bereik.insert({t, v});
+
+    TSessieVerslag verslag;
+    TOefenVerloop verloop(verslag);
+    std::map<TSleutel, std::vector<TModelPoging>> model;
+    std::uint64_t setNummer = 0; // the record's numbering: every set checked, in order
+    // A set's rows into the model, each fact by its worst row: wrong if any row is, the longest
+    // time, none when a row has none.
+    const auto tel = [&](const std::vector<TGecontroleerdeRij>& rijen, bool vervang) {
+        std::map<TSleutel, TModelPoging> inSet;
+        for (const TGecontroleerdeRij& r : rijen) {
+            const TSleutel f{*AbsoluteTerm(r.Tafel), *AbsoluteTerm(r.Vermenigvuldiger)};
+            auto [it, nieuw] = inSet.try_emplace(f, TModelPoging{true, r.TijdMs, setNummer});
+            TModelPoging& p = it->second;
+            p.goed = p.goed && r.Oordeel == TOordeel::Goed;
+            if (!nieuw)
+                p.tijd = p.tijd && r.TijdMs ? std::optional(std::max(*p.tijd, *r.TijdMs))
+                                             : std::nullopt;
+        }
+        if (vervang)
+            for (auto& [f, pogingen] : model)
+                if (!pogingen.empty() && pogingen.back().set == setNummer) pogingen.pop_back();
+        for (const auto& [f, p] : inSet)
+            model[f].push_back(p);
+    };
 
     // The drill before practice.
-    TSessieVerslag verslag;
     for (int set = in.Neem<std::uint8_t>() % 6; set > 0; --set) {
         std::vector<TGecontroleerdeRij> rijen;
         for (int n = in.Neem<std::uint8_t>() % 11; n > 0; --n) {
@@ -78,61 +122,74 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t groo
             rijen.push_back({std::to_string(v), std::to_string(t),
                              a & 1 ? TOordeel::Goed : TOordeel::Fout, std::int64_t{a >> 1} * 100});
         }
-        verslag.Controle(rijen);
+        verloop.Controle(rijen, grens);
+        tel(rijen, false);
+        ++setNummer;
         verslag.NieuweSet();
     }
     bron.HerstartKlassiek();
     const std::int32_t klassiek = bron.KlassiekTeller();
 
-    TOefenPlan plan;
-    plan.Begin(verslag, grens);
-    std::map<TSleutel, TModelFeit> model;
-    // Each fact's last check, kept here from then on: which facts are known.
-    std::map<TSleutel, TPoging> laatste;
-    for (const TKaartFeit& f : verslag.Feiten(grens)) {
-        const auto p = verslag.LaatstePogingen(f.Tafel, f.Vermenigvuldiger);
-        laatste[{f.Tafel, f.Vermenigvuldiger}] = p.back();
-        if (!Binnen(p.back(), grens)) model[{f.Tafel, f.Vermenigvuldiger}].pogingen = p;
-    }
-    const auto nogNietVlot = [&] {
-        std::size_t n = 0;
-        for (const auto& [sleutel, f] : model)
-            n += !f.vlot;
-        return n;
+    // Every state against the model; "Oefenen: nog N" and "Alles vlot!" against the facts taken
+    // in, which are every fact weak when practice began or found weak by a check or a new limit.
+    std::set<TSleutel> genomen;
+    const auto neemZwakOp = [&] {
+        for (const auto& [f, p] : model)
+            if (!p.empty() && !Binnen(p.back(), grens)) genomen.insert(f);
     };
-    Eis(plan.NogNietVlot() == nogNietVlot(), "every weak fact taken into practice", invoer,
-        std::to_string(plan.NogNietVlot()));
+    const auto vergelijk = [&](const char* waar) {
+        for (const auto& [f, p] : model)
+            Eis(verslag.Staat(f.first, f.second, grens) == Staat(p, grens),
+                "each fact's state as the model's", invoer, std::string(waar) + ": " + Tekst(f));
+        if (!verloop.Oefent()) return;
+        std::size_t nog = 0;
+        for (const TSleutel& f : genomen)
+            nog += Staat(model[f], grens) != TKaartStaat::Vlot;
+        const TOefenStand stand = verloop.Stand();
+        Eis(stand.nog == nog, "Oefenen: nog N counts the facts taken in not vlot", invoer,
+            std::string(waar) + ": " + std::to_string(stand.nog) + " against " +
+                std::to_string(nog));
+        Eis(stand.allesVlot == (nog == 0), "Alles vlot exactly when every fact taken in is",
+            invoer, waar);
+    };
+    vergelijk("after the drill");
 
-    for (int ronde = 0; ronde < 40 && !plan.AllesVlot(); ++ronde) {
-        const auto keuze = in.Leeg() ? std::uint8_t{0} : in.Neem<std::uint8_t>();
-        std::vector<TOefenRij> set = plan.VolgendeSet(verslag, s, bron);
-        if (keuze & 1) {
-            // The print dialog's return: the same facts in practice, drawn afresh.
-            std::set<TSleutel> eerst, opnieuw;
-            for (const TOefenRij& r : set)
-                if (r.InOefening)
-                    eerst.insert({*AbsoluteTerm(r.Oefening.Tafel),
-                                  *AbsoluteTerm(r.Oefening.Vermenigvuldiger)});
-            set = plan.ZelfdeSetOpnieuw(verslag, s, bron);
-            for (const TOefenRij& r : set)
-                if (r.InOefening)
-                    opnieuw.insert({*AbsoluteTerm(r.Oefening.Tafel),
-                                    *AbsoluteTerm(r.Oefening.Vermenigvuldiger)});
-            Eis(eerst == opnieuw, "the set drawn afresh practises the same facts", invoer);
-        }
+    std::optional<std::vector<TOefenRij>> set = verloop.Begin({}, s, bron, grens);
+    const bool zwak = std::any_of(model.begin(), model.end(), [&](const auto& f) {
+        return !f.second.empty() && !Binnen(f.second.back(), grens);
+    });
+    Eis(set.has_value() == zwak, "practice begins exactly when a fact is weak", invoer);
+    if (!set) return 0;
+    neemZwakOp();
+    vergelijk("at the start");
+
+    std::map<TSleutel, std::uint64_t> dueSinds;
+    for (int ronde = 0; ronde < 60 && set; ++ronde) {
+        const TOefenPlan& plan = verloop.Plan();
+        const std::uint64_t nu = plan.SetNummer();
+        // Each fact due now, since the set in which it was first seen due (a fact that left
+        // practice and came back is due from its return).
+        std::map<TSleutel, std::uint64_t> nuDue;
+        for (const TSleutel& f : plan.InOefening(verslag))
+            if (const auto due = plan.DueIn(f); due && *due <= nu)
+                nuDue[f] = dueSinds.count(f) ? dueSinds[f] : nu;
+        dueSinds = std::move(nuDue);
         Eis(bron.KlassiekTeller() == klassiek, "practice never moves the classic counter", invoer);
-        Eis(set.size() == 10, "ten rows", invoer, std::to_string(set.size()));
+        Eis(!set->empty() && set->size() <= 10, "one to ten rows", invoer,
+            std::to_string(set->size()));
 
         // The set's promises.
-        std::set<TSleutel> inSet, oefenen;
-        bool vreemdeVulling = false;
-        for (const TOefenRij& r : set) {
+        std::set<TSleutel> inSet;
+        std::size_t oefenen = 0, onbekend = 0;
+        for (const TOefenRij& r : *set) {
             const auto v = AbsoluteTerm(r.Oefening.Vermenigvuldiger),
                        t = AbsoluteTerm(r.Oefening.Tafel);
             Eis(v && t, "the terms are integers", invoer,
                 r.Oefening.Vermenigvuldiger + " x " + r.Oefening.Tafel);
             const TSleutel f{*t, *v};
             Eis(inSet.insert(f).second, "no fact twice in a set", invoer, Tekst(f));
+            Eis(f.first == f.second || !inSet.count({f.second, f.first}), "no twins in a set",
+                invoer, Tekst(f));
             for (const std::string& term : {r.Oefening.Vermenigvuldiger, r.Oefening.Tafel}) {
                 Eis(term[0] != '+', "no plus sign", invoer, term);
                 if (s.TekenModus == TTekenModus::tmPositief)
@@ -140,92 +197,83 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t groo
                 if (s.TekenModus == TTekenModus::tmNegatief)
                     Eis(term[0] == '-' || term == "0", "negative mode", invoer, term);
             }
+            const bool gekend = Staat(model[f], grens) == TKaartStaat::Vlot;
+            Eis(!r.InOefening || (genomen.count(f) && !gekend),
+                "a row is practice only for a fact taken in and not vlot", invoer, Tekst(f));
+            oefenen += r.InOefening;
+            onbekend += r.InOefening || !gekend;
+            dueSinds.erase(f);
+        }
+        Eis(oefenen <= 5, "at most five facts in practice", invoer, std::to_string(oefenen));
+        // At least half known wherever the pupil knows enough facts that may stand here.
+        std::size_t beschikbaar = 0;
+        for (const auto& [g, p] : model)
+            beschikbaar += Staat(p, grens) == TKaartStaat::Vlot;
+        if (beschikbaar >= 40)
+            Eis(onbekend <= 5, "at least half of the set known", invoer, std::to_string(onbekend));
+        // The rows besides practice: facts not met before where few are due, then known facts,
+        // and where too few, the range easiest first: no easier fact of the range that could
+        // stand here was passed over.
+        for (const TOefenRij& r : *set) {
+            const TSleutel f{*AbsoluteTerm(r.Oefening.Tafel),
+                             *AbsoluteTerm(r.Oefening.Vermenigvuldiger)};
+            // Facts not met before come first where few are due, in their own order.
             const auto it = model.find(f);
-            const bool inOefening = it != model.end() && !it->second.vlot;
-            Eis(r.InOefening == inOefening,
-                "a row is practice exactly when its fact is in practice", invoer, Tekst(f));
-            if (r.InOefening) {
-                oefenen.insert(f);
-                Eis(!it->second.geradenIn, "right within the limit: not in the very next set",
-                    invoer, Tekst(f));
-            } else {
-                const auto l = laatste.find(f);
-                if (l == laatste.end() || !Binnen(l->second, grens)) vreemdeVulling = true;
+            if (r.InOefening || it == model.end() || it->second.empty() ||
+                Staat(it->second, grens) == TKaartStaat::Vlot || !bereik.count(f))
+                continue;
+            for (const TSleutel& g : bereik) {
+                const bool vrij = !inSet.count(g) && !inSet.count({g.second, g.first}) &&
+                                  !(genomen.count(g) && Staat(model[g], grens) != TKaartStaat::Vlot);
+                Eis(!vrij || Gemak(g) >= Gemak(f), "the range's easiest facts first", invoer,
+                    Tekst(f) + " before " + Tekst(g));
             }
         }
-        Eis(oefenen.size() <= 5, "at most five facts in practice", invoer,
-            std::to_string(oefenen.size()));
-        // Owed facts: every one in the set, or the set full of owed facts.
-        std::size_t kortInSet = 0;
-        for (const TSleutel& f : oefenen)
-            kortInSet += model.at(f).kort;
-        for (const auto& [f, m] : model)
-            if (!m.vlot && m.kort && !oefenen.count(f))
-                Eis(kortInSet == 5, "a fact missed or slow back in the first set with room", invoer,
-                    Tekst(f));
-        // Known facts before any other.
-        if (vreemdeVulling)
-            for (const auto& [f, p] : laatste) {
-                const auto it = model.find(f);
-                if ((it == model.end() || it->second.vlot) && Binnen(p, grens))
-                    Eis(inSet.count(f) == 1, "known facts fill before any other", invoer, Tekst(f));
-            }
+        for (const auto& [f, sinds] : dueSinds)
+            Eis(nu < sinds + 6, "a due fact asked within six sets", invoer, Tekst(f));
 
-        // The pupil answers; the set is checked, perhaps twice.
+        // The pupil answers; or the print dialog's return skips the set unanswered.
+        const auto keuze = in.Leeg() ? std::uint8_t{0} : in.Neem<std::uint8_t>();
+        if (keuze & 1) {
+            set = verloop.NaAfdrukken(s, bron);
+            vergelijk("after the print dialog");
+            continue;
+        }
         std::vector<TGecontroleerdeRij> rijen;
-        for (const TOefenRij& r : set) {
+        for (const TOefenRij& r : *set) {
             const auto a = in.Leeg() ? std::uint8_t{2} : in.Neem<std::uint8_t>();
             TGecontroleerdeRij rij{r.Oefening.Vermenigvuldiger, r.Oefening.Tafel,
                                    a % 3 == 0 ? TOordeel::Fout : TOordeel::Goed,
-                                   a % 3 == 1 ? traag : binnen};
+                                   a % 3 == 1 ? grens.value_or(3000) + 1 : 1000};
             if (a & 8) rij.TijdMs.reset();
             rijen.push_back(rij);
         }
-        plan.Controle(rijen, grens);
+        verloop.Controle(rijen, grens);
+        tel(rijen, false);
+        for (const TOefenRij& r : *set) {
+            const TSleutel f{*AbsoluteTerm(r.Oefening.Tafel),
+                             *AbsoluteTerm(r.Oefening.Vermenigvuldiger)};
+            if (!Binnen(model[f].back(), grens)) genomen.insert(f);
+        }
+        vergelijk("after a check");
         if (keuze & 2) {
-            std::vector<TGecontroleerdeRij> anders = rijen;
-            for (TGecontroleerdeRij& r : anders)
+            // Checked again with other answers: the record takes the later check.
+            for (TGecontroleerdeRij& r : rijen)
                 r.Oordeel = r.Oordeel == TOordeel::Goed ? TOordeel::Fout : TOordeel::Goed;
-            plan.Controle(anders, grens); // a second check of the set schedules nothing
+            verloop.Controle(rijen, grens);
+            tel(rijen, true);
+            vergelijk("after a second check");
         }
-        verslag.Controle(rijen);
-        verslag.NieuweSet();
-
-        // The model after the set's first check, each fact by its worst row.
-        std::map<TSleutel, TPoging> gezien;
-        for (const TGecontroleerdeRij& r : rijen) {
-            const TSleutel f{*AbsoluteTerm(r.Tafel), *AbsoluteTerm(r.Vermenigvuldiger)};
-            auto [it, nieuw] = gezien.try_emplace(f, TPoging{true, 0, false});
-            TPoging& p = it->second;
-            p.Goed = p.Goed && r.Oordeel == TOordeel::Goed;
-            if (!r.TijdMs || !p.TijdMs)
-                p.TijdMs.reset();
-            else
-                p.TijdMs = std::max(*p.TijdMs, *r.TijdMs);
+        if (keuze & 4) {
+            grens = grenzen[(keuze >> 3) % 5];
+            verloop.ZetGrens(grens);
+            neemZwakOp();
+            vergelijk("after a new limit");
         }
-        for (const auto& [f, p] : gezien)
-            laatste[f] = p;
-        for (auto& [f, m] : model)
-            m.geradenIn = false;
-        for (const auto& [f, p] : gezien) {
-            auto it = model.find(f);
-            if (it == model.end() || it->second.vlot) {
-                if (Binnen(p, grens)) continue; // known and right: stays out of practice
-                TModelFeit& m = model[f];
-                m.vlot = false;
-                it = model.find(f);
-            }
-            TModelFeit& m = it->second;
-            m.pogingen.push_back(p);
-            if (m.pogingen.size() > 3) m.pogingen.erase(m.pogingen.begin());
-            m.kort = !Binnen(p, grens);
-            m.geradenIn = !m.kort;
-            m.vlot = Vlot(m.pogingen, grens);
-        }
-        Eis(plan.NogNietVlot() == nogNietVlot(), "the facts not yet vlot", invoer,
-            std::to_string(plan.NogNietVlot()) + " against " + std::to_string(nogNietVlot()));
-        Eis(plan.AllesVlot() == (nogNietVlot() == 0),
-            "Alles vlot exactly when every fact in practice is vlot", invoer);
+        ++setNummer;
+        set = verloop.Volgende(s, bron);
+        Eis(set.has_value() != verloop.Stand().allesVlot, "the next set until Alles vlot",
+            invoer);
     }
     return 0;
 }

@@ -174,7 +174,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t groo
         return a.second.gemist != b.second.gemist ? a.second.gemist > b.second.gemist
                                                   : a.second.eersteFout < b.second.eersteFout;
     });
-    const std::vector<TKaartFeit> fout = sessie.Fout();
+    // Without a limit the weak facts are exactly the red ones.
+    const std::vector<TKaartFeit> fout = sessie.Zwak(std::nullopt);
     Eis(fout.size() == rood.size(), "the red facts", invoer, std::to_string(fout.size()));
     for (std::size_t i = 0; i < fout.size(); ++i)
         Eis(fout[i].Tafel == rood[i].first.first &&
@@ -182,12 +183,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t groo
                 fout[i].Gemist == rood[i].second.gemist,
             "the red facts, most missed first, then in the order first missed", invoer,
             std::to_string(i));
-    const std::vector<TOefening> oefenen = sessie.FoutOefeningen(10);
-    Eis(oefenen.size() == (fout.empty() ? 0U : 10U), "OEFEN DEZE fills ten rows", invoer);
-    for (std::size_t i = 0; i < oefenen.size(); ++i)
-        Eis(AbsoluteTerm(oefenen[i].Tafel) == fout[i % fout.size()].Tafel &&
-                AbsoluteTerm(oefenen[i].Vermenigvuldiger) == fout[i % fout.size()].Vermenigvuldiger,
-            "OEFEN DEZE asks the red facts in turn", invoer, std::to_string(i));
 
     std::size_t rijen = 0;
     // Per fact (terms in a fixed order): how often missed, and where first.
