@@ -154,8 +154,8 @@ void TForm1::DenkFocus(std::optional<std::size_t> rij) {
     if (rij) denktijd.Focus(*rij, nu);
 }
 
-void TForm1::RijInvoer(std::size_t rij, bool cijfer) {
-    if (!eigenInvoer) denktijd.Invoer(rij, cijfer, NuMs());
+void TForm1::RijInvoer(std::size_t rij, const QString& tekst) {
+    if (!eigenInvoer) denktijd.Invoer(rij, Tekst(tekst), NuMs());
 }
 
 void TForm1::ActiefWissel(bool actief) { denktijd.Actief(actief, NuMs()); }
@@ -192,7 +192,7 @@ std::array<TGecontroleerdeRij, 10> TForm1::LeesRijen() const {
         g.Tafel = Tekst(rij.Term2->text());
         g.Oordeel = ControleerRij(Tekst(rij.Result->text()), g.Vermenigvuldiger, g.Tafel);
         g.TijdMs = denktijd.Tijd(i);
-        g.NaControleGewijzigd = denktijd.NaControleGewijzigd(i);
+        g.NaControleGewijzigd = denktijd.NooitBinnen(i);
     }
     return gecontroleerd;
 }
@@ -211,9 +211,10 @@ void TForm1::ToonOordelen(const std::array<TGecontroleerdeRij, 10>& gecontroleer
 }
 
 void TForm1::ControleerAlles() {
+    // The first check ends the rows' times.
+    denktijd.Gecontroleerd(NuMs());
     const std::array<TGecontroleerdeRij, 10> gecontroleerd = LeesRijen();
     ToonOordelen(gecontroleerd);
-    denktijd.Gecontroleerd(NuMs());
     sessie.Controle(gecontroleerd);
     if (oefenen) {
         // Practice counts for no points; its schedule follows each set's first check.
@@ -632,6 +633,8 @@ void TForm1::OefenDezeKnopClick() {
                                  rijen[k].Result->text(), rijen[k].Kontrol->text()};
     nieuw->drill.volgendeZichtbaar = VolgendeOefening->isVisibleTo(this);
     nieuw->drill.denktijd = denktijd;
+    // While practice runs the drill's set is away, as if the window were in the background.
+    nieuw->drill.denktijd.Actief(false, NuMs());
     nieuw->drill.set = sessie.HuidigeSet();
     oefenen = std::move(nieuw);
     if (!OefenStand) MaakOefenen();
@@ -685,6 +688,7 @@ bool TForm1::BeeindigOefenen() {
         }
     }
     denktijd = drill.denktijd;
+    denktijd.Actief(gebeurtenissen->TeltAlsActief(), NuMs());
     NoemRijen();
     // Where the pupil goes on: VOLGENDE OEFENING when it was shown, else the first row. The
     // focus is there before the practice controls hide, so that hiding them hands it nowhere
