@@ -192,6 +192,7 @@ std::array<TGecontroleerdeRij, 10> TForm1::LeesRijen() const {
         g.Tafel = Tekst(rij.Term2->text());
         g.Oordeel = ControleerRij(Tekst(rij.Result->text()), g.Vermenigvuldiger, g.Tafel);
         g.TijdMs = denktijd.Tijd(i);
+        // Every reason a row is never within the limit, its change after the check among them.
         g.NaControleGewijzigd = denktijd.NooitBinnen(i);
     }
     return gecontroleerd;
@@ -211,10 +212,9 @@ void TForm1::ToonOordelen(const std::array<TGecontroleerdeRij, 10>& gecontroleer
 }
 
 void TForm1::ControleerAlles() {
-    // The first check ends the rows' times.
-    denktijd.Gecontroleerd(NuMs());
     const std::array<TGecontroleerdeRij, 10> gecontroleerd = LeesRijen();
     ToonOordelen(gecontroleerd);
+    denktijd.Gecontroleerd(NuMs());
     sessie.Controle(gecontroleerd);
     if (oefenen) {
         // Practice counts for no points; its schedule follows each set's first check.

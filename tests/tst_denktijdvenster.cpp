@@ -34,6 +34,7 @@ class TstDenktijdVenster : public QObject {
 private slots:
     void rijTijd_data();
     void rijTijd();
+    void oefenenTussendoor();
 };
 
 // Each fact right at once in a first set (within the limit), then in a second set as the pupil
@@ -170,6 +171,38 @@ void TstDenktijdVenster::rijTijd() {
     QCOMPARE(Zoek(*w, "Cel9x10")->accessibleName(), QStringLiteral("9 maal 10: ") + staat9x10);
     QCOMPARE(Zoek(*w, "Cel6x9")->accessibleName(), QStringLiteral("6 maal 9: ") + staat6x9);
     QCOMPARE(Zoek(*w, cel)->toolTip(), seconden);
+}
+
+// Practice run from a drill set not yet checked: its minute is none of the drill's rows' time,
+// and the drill's row worked on first after it is never within the limit, as after a while in
+// another program.
+void TstDenktijdVenster::oefenenTussendoor() {
+    TTestKlok klok;
+    auto w = Start();
+    w->ZetKlok(klok);
+    const auto wacht = [&klok](int ms) { klok.Verstrijk(std::chrono::milliseconds(ms)); };
+    Zet(*w);
+    Typ(Veld(*w, 1), QStringLiteral("1")); // wrong: a weak fact to practise
+    DrukSneltoets("Kontroleer");
+
+    Zet(*w);
+    wacht(500);
+    Typ(Veld(*w, 1), QStringLiteral("90"));
+    wacht(300); // counts for the row worked on next
+    DrukSneltoets("TafelkaartKnop");
+    DrukSneltoets("OefenDezeKnop");
+    QVERIFY(w->Oefent());
+    wacht(60000);
+    DrukSneltoets("StopOefenenKnop");
+    QVERIFY(!w->Oefent());
+    QCOMPARE(QApplication::focusWidget(), Veld(*w, 1));
+    QTest::keyClick(Veld(*w, 1), Qt::Key_Tab);
+    wacht(200);
+    Typ(Veld(*w, 2), QStringLiteral("54"));
+    QCOMPARE(w->Denktijd().Tijd(0), std::optional<std::int64_t>(500));
+    QCOMPARE(w->Denktijd().NooitBinnen(0), false);
+    QCOMPARE(w->Denktijd().Tijd(1), std::optional<std::int64_t>(300 + 200));
+    QCOMPARE(w->Denktijd().NooitBinnen(1), true);
 }
 
 QTEST_MAIN(TstDenktijdVenster)
