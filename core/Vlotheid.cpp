@@ -52,12 +52,24 @@ struct TRijStand {
     std::int64_t deel = 0;                                    // their sum
 };
 
-// The row's own time between two moments.
-std::int64_t EigenTijd(const TRijStand& r, std::int64_t van, std::int64_t tot) {
-    std::int64_t som = 0;
-    for (const auto& [begin, eind] : r.eigen)
-        som = Som(som, Duur(std::max(begin, van), std::min(eind, tot)));
-    return som;
+// What typing takes off a row's share: for each character of its answer after the first, the
+// pause since the one before, at most `typPauzeMs` and at most the row's own time in it. One
+// sweep: the row's stretches are in order, and one ended before a pause is not needed again.
+std::int64_t Typen(const TRijStand& r) {
+    const std::vector<std::int64_t>& ingevoerd = r.ingevoerd;
+    std::int64_t typen = 0;
+    std::size_t eerste = 0;
+    for (std::size_t i = 1; i < ingevoerd.size(); ++i) {
+        const std::int64_t van = ingevoerd[i - 1], tot = ingevoerd[i];
+        while (eerste < r.eigen.size() && r.eigen[eerste].second <= van)
+            ++eerste;
+        std::int64_t eigen = 0;
+        for (std::size_t j = eerste; j < r.eigen.size() && r.eigen[j].first < tot; ++j)
+            eigen =
+                Som(eigen, Duur(std::max(r.eigen[j].first, van), std::min(r.eigen[j].second, tot)));
+        typen = Som(typen, std::min({typPauzeMs, Duur(van, tot), eigen}));
+    }
+    return typen;
 }
 } // namespace
 
@@ -174,12 +186,7 @@ std::map<std::size_t, TRijTijd> Denktijden(std::span<const TDenkGebeurtenis> log
         TRijTijd& t = tijden[rij];
         t.NooitBinnen = r.naControle || r.rondActivering;
         if (!r.laatsteVoor) continue; // never changed before the check: no time
-        const std::vector<std::int64_t>& ingevoerd = r.ingevoerd;
-        std::int64_t typen = 0;
-        for (std::size_t i = 1; i < ingevoerd.size(); ++i)
-            typen = Som(typen, std::min({typPauzeMs, Duur(ingevoerd[i - 1], ingevoerd[i]),
-                                         EigenTijd(r, ingevoerd[i - 1], ingevoerd[i])}));
-        t.TijdMs = std::max<std::int64_t>(0, r.deel - typen);
+        t.TijdMs = std::max<std::int64_t>(0, r.deel - Typen(r));
     }
     return tijden;
 }
