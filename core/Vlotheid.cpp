@@ -168,18 +168,17 @@ std::map<std::size_t, TRijTijd> Denktijden(std::span<const TDenkGebeurtenis> log
     const auto markeer = [&rijen](const TStuk& s) {
         if (s.actief && s.eigenaar) rijen[*s.eigenaar].rondActivering = true;
     };
+    // The stretch that holds a moment: the last one with any length before it, the first after.
+    const std::size_t geen = stukken.size();
+    std::vector<std::size_t> ervoor(stukken.size() + 1, geen), erna(stukken.size() + 1, geen);
+    for (std::size_t j = 0; j < stukken.size(); ++j)
+        ervoor[j + 1] = stukken[j].eind > stukken[j].begin ? j : ervoor[j];
+    for (std::size_t j = stukken.size(); j-- > 0;)
+        erna[j] = stukken[j].eind > stukken[j].begin ? j : erna[j + 1];
     for (const std::size_t v : verliezen)
-        for (std::size_t j = v; j-- > 0;)
-            if (stukken[j].eind > stukken[j].begin) {
-                markeer(stukken[j]);
-                break;
-            }
+        if (ervoor[v] != geen) markeer(stukken[ervoor[v]]);
     for (const std::size_t h : herwinningen)
-        for (std::size_t j = h; j < stukken.size(); ++j)
-            if (stukken[j].eind > stukken[j].begin) {
-                markeer(stukken[j]);
-                break;
-            }
+        if (erna[h] != geen) markeer(stukken[erna[h]]);
 
     std::map<std::size_t, TRijTijd> tijden;
     for (auto& [rij, r] : rijen) {
