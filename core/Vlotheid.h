@@ -64,8 +64,11 @@ inline constexpr std::int64_t typPauzeMs = 1000;
 // answer at the check after the first, the time since the character before it (each character
 // dated by the change that put it there, followed through edits by the text's common start), at
 // most `typPauzeMs` and at most the row's own share of that pause. A whole answer in one change
-// (pasted, an input method, assistive technology) takes nothing off. A reading earlier than the
-// one before counts as no time passing. Rows that appear in no event are absent.
+// (pasted, an input method, assistive technology) takes nothing off. Never within the limit: the
+// rows that own the last moment before the window loses its activation or the first after it
+// comes back (a set that appears in the background starts with the activation), and the rows
+// changed after the first check. A reading earlier than the one before counts as no time
+// passing. Rows that appear in no event are absent.
 std::map<std::size_t, TRijTijd> Denktijden(std::span<const TDenkGebeurtenis> log);
 
 // The window's recorder of a set's log: each call takes the monotonic clock's reading and only
