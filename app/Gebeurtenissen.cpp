@@ -181,34 +181,12 @@ void TGebeurtenissen::ZetActief(bool nu) {
     if (actiefWissel) actiefWissel(nu);
 }
 
-namespace {
-// Whether the new text holds a digit that the old did not: what lies between their common start
-// and their common end, which covers a typed key, a paste over a selection and a whole new text.
-bool CijferErbij(const QString& oud, const QString& nieuw) {
-    qsizetype begin = 0;
-    while (begin < oud.size() && begin < nieuw.size() && oud[begin] == nieuw[begin])
-        ++begin;
-    qsizetype eindOud = oud.size(), eindNieuw = nieuw.size();
-    while (eindOud > begin && eindNieuw > begin && oud[eindOud - 1] == nieuw[eindNieuw - 1]) {
-        --eindOud;
-        --eindNieuw;
-    }
-    for (qsizetype i = begin; i < eindNieuw; ++i)
-        if (nieuw[i].isDigit()) return true;
-    return false;
-}
-} // namespace
-
 void TGebeurtenissen::OpInvoer(QLineEdit* veld, InvoerReactie r) {
     Besturing(veld);
     // The text itself, not the keys: a paste, an input method and assistive technology change
-    // it without a key press of a digit.
+    // it without a key press.
     connect(veld, &QLineEdit::textChanged, this,
-            [r = std::move(r), vorig = veld->text()](const QString& tekst) mutable {
-                const bool cijfer = CijferErbij(vorig, tekst);
-                vorig = tekst;
-                r(cijfer);
-            });
+            [r = std::move(r)](const QString& tekst) { r(tekst); });
 }
 
 void TGebeurtenissen::OpSneltoets(QWidget* w, const QKeySequence& toets) {

@@ -105,8 +105,8 @@ public:
     // from another program is none.
     void OpActivering(Reactie r);
     // The field's text changed by any means: typed, pasted, an input method's commit, assistive
-    // technology setting it, or the program. `cijfer`: the change put a digit into the text.
-    using InvoerReactie = std::function<void(bool cijfer)>;
+    // technology setting it, or the program; with the new text.
+    using InvoerReactie = std::function<void(const QString& tekst)>;
     void OpInvoer(QLineEdit* veld, InvoerReactie r);
     // The window starts or stops counting as activated. It counts from the moments OpActivering
     // reports and from the desktop activating it again, until another program or one of our own

@@ -161,8 +161,8 @@ void TForm1::DenkFocus(std::optional<std::size_t> rij) {
     if (rij) denktijd.Focus(*rij, nu);
 }
 
-void TForm1::RijInvoer(std::size_t rij, bool cijfer) {
-    if (!eigenInvoer) denktijd.Invoer(rij, cijfer, NuMs());
+void TForm1::RijInvoer(std::size_t rij, const QString& tekst) {
+    if (!eigenInvoer) denktijd.Invoer(rij, Tekst(tekst), NuMs());
 }
 
 void TForm1::ActiefWissel(bool actief) { denktijd.Actief(actief, NuMs()); }
@@ -199,7 +199,8 @@ std::vector<TGecontroleerdeRij> TForm1::LeesRijen() const {
         g.Tafel = Tekst(rij.Term2->text());
         g.Oordeel = ControleerRij(Tekst(rij.Result->text()), g.Vermenigvuldiger, g.Tafel);
         g.TijdMs = denktijd.Tijd(i);
-        g.NaControleGewijzigd = denktijd.NaControleGewijzigd(i);
+        // Every reason a row is never within the limit, its change after the check among them.
+        g.NaControleGewijzigd = denktijd.NooitBinnen(i);
     }
     return gecontroleerd;
 }
@@ -626,6 +627,8 @@ void TForm1::OefenDezeKnopClick() {
                           Tekst(rijen[k].Result->text()), Tekst(rijen[k].Kontrol->text())};
     drill.volgendeZichtbaar = VolgendeOefening->isVisibleTo(this);
     drill.denktijd = denktijd;
+    // While practice runs the drill's set is away, as if the window were in the background.
+    drill.denktijd.Actief(false, NuMs());
     drill.controleBeschrijving = Tekst(Kontroleer->accessibleDescription());
     auto set = oefenen.Begin(std::move(drill), LeesInstellingen(), oefenMaker, VlotGrens());
     if (!set) return;

@@ -179,7 +179,7 @@ private:
     // The time rule's events: the answer field of a row gains the focus (none: no row has it),
     // a row's answer changes, the window starts or stops counting as activated.
     void DenkFocus(std::optional<std::size_t> rij);
-    void RijInvoer(std::size_t rij, bool cijfer);
+    void RijInvoer(std::size_t rij, const QString& tekst);
     void ActiefWissel(bool actief);
 
     void MaakOefenen();

@@ -421,7 +421,7 @@ void TForm1::KoppelGebeurtenissen() {
             OefResultExit(k);
             if (denkFocus == rij) DenkFocus(std::nullopt);
         });
-        g.OpInvoer(veld, [this, rij](bool cijfer) { RijInvoer(rij, cijfer); });
+        g.OpInvoer(veld, [this, rij](const QString& tekst) { RijInvoer(rij, tekst); });
     }
     g.OpActiefWissel([this](bool actief) { ActiefWissel(actief); });
     // A screen reader starting makes "geen tijd" the limit unless the pupil picked one.

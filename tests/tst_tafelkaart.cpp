@@ -581,24 +581,29 @@ void TstTafelkaart::staten() {
     QVERIFY(Zoek(*w, "BuitenDeKaart")->isVisible());
 }
 
-// The time of row 1: from the set appearing with the focus there to the first digit, however the
-// digit comes; keys that bring no digit, and time while another program has the focus, do not
-// end or add to it.
+// The time of row 1: from the set appearing with the focus there to the last change of its
+// answer, however the answer comes, less at most 1 s for each further character; time while
+// another program has the focus does not count, and makes the row never within the limit; time in
+// a row left unchanged counts for the row worked on next.
 void TstTafelkaart::denktijd_data() {
     QTest::addColumn<QString>("manier");
     QTest::addColumn<qint64>("tijd");
-    QTest::newRow("typed") << "getypt" << qint64(2400);
-    QTest::newRow("pasted") << "geplakt" << qint64(2400);
-    QTest::newRow("input method") << "invoermethode" << qint64(2400);
-    QTest::newRow("assistive technology") << "hulpmiddel" << qint64(2400);
-    QTest::newRow("a sign first") << "teken eerst" << qint64(2400);
-    QTest::newRow("another program meanwhile") << "ander programma" << qint64(2400);
-    QTest::newRow("two visits") << "twee bezoeken" << qint64(2400 + 700);
+    QTest::addColumn<bool>("nooitBinnen");
+    QTest::newRow("typed") << "getypt" << qint64(2400 + 5000 - 1000) << false;
+    QTest::newRow("pasted") << "geplakt" << qint64(2400 + 5000 - 1000) << false;
+    QTest::newRow("input method") << "invoermethode" << qint64(2400 + 5000 - 1000) << false;
+    QTest::newRow("assistive technology") << "hulpmiddel" << qint64(2400 + 5000 - 1000) << false;
+    QTest::newRow("a sign first") << "teken eerst" << qint64(2400 + 5000 - 1000) << false;
+    QTest::newRow("another program meanwhile")
+        << "ander programma" << qint64(2400 + 5000 - 1000) << true;
+    QTest::newRow("two visits") << "twee bezoeken" << qint64(2400 + 9000 + 700 + 5000 - 1000)
+                                << false;
 }
 
 void TstTafelkaart::denktijd() {
     QFETCH(QString, manier);
     QFETCH(qint64, tijd);
+    QFETCH(bool, nooitBinnen);
     TTestKlok klok;
     auto w = Start();
     w->ZetKlok(klok);
@@ -642,12 +647,14 @@ void TstTafelkaart::denktijd() {
         Typ(veld, QStringLiteral("56"));
     }
     QCOMPARE(veld->text(), QStringLiteral("56"));
-    wacht(5000); // after the first digit: typing, not recalling
+    wacht(5000); // a long pause before a further character: only 1 s of it is typing
     Typ(veld, QStringLiteral("0"));
     QCOMPARE(w->Denktijd().Tijd(0), std::optional<std::int64_t>(tijd));
     Enter(veld);
+    wacht(3000); // in the next row, changing nothing
     QCOMPARE(w->Denktijd().Tijd(0), std::optional<std::int64_t>(tijd));
     QCOMPARE(w->Denktijd().Tijd(1), std::optional<std::int64_t>());
+    QCOMPARE(w->Denktijd().NooitBinnen(0), nooitBinnen);
 }
 
 // A fact right in two sets, every row after the same wait: "vlot" when the wait is within the
