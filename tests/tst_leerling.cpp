@@ -1,0 +1,282 @@
+// The simulated pupil's own parts: its arithmetic against known values and the C library, its
+// memory models on the effects they exist to show, its command line, and a run that gives the
+// same bytes twice in one process.
+#include "Geheugen.h"
+#include "Rekenen.h"
+#include "Uitslag.h"
+
+#include <QTest>
+
+#include <cmath>
+
+using namespace leerling;
+
+Q_DECLARE_METATYPE(leerling::TModel)
+
+namespace {
+
+// A memory with no offsets and the model's own values (actr2 at its mean decay intercept).
+std::unique_ptr<TGeheugen> Leeg(TModel model) {
+    const TWaarden w = ModelWaarden(model);
+    const double a = model == TModel::Actr2 ? w["a_gem"] : w["a"];
+    return MaakGeheugen(model, w, std::vector<double>(aantalFeiten, 0.0), a);
+}
+
+constexpr int zevenMaalAcht = 7 * 13 + 8;
+
+// The fact met at these moments (seconds from the start, within one session), then the clock
+// moved to `meetMoment` within the session and on by `later` between sessions.
+std::unique_ptr<TGeheugen> Na(TModel model, const std::vector<double>& momenten, double meetMoment,
+                              double later) {
+    auto g = Leeg(model);
+    double nu = 0.0;
+    for (const double t : momenten) {
+        g->Verstrijk(t - nu, false);
+        nu = t;
+        g->Poging(zevenMaalAcht, true);
+    }
+    g->Verstrijk(meetMoment - nu, false);
+    g->Verstrijk(later, true);
+    return g;
+}
+
+} // namespace
+
+class TstLeerling : public QObject {
+    Q_OBJECT
+private slots:
+    void exp_data();
+    void exp();
+    void log_data();
+    void log();
+    void tegenDeCBibliotheek();
+    void normaalKwantiel_data();
+    void normaalKwantiel();
+    void bronHerhaaltZich();
+    void model_data();
+    void model();
+    void gespreidWintNaEenDag_data();
+    void gespreidWintNaEenDag();
+    void opties_data();
+    void opties();
+    void tweeKeerDezelfdeBytes();
+};
+
+// Reference values to 16 or more digits, worked out in 30-digit decimal arithmetic elsewhere.
+void TstLeerling::exp_data() {
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("verwacht");
+    QTest::newRow("0") << 0.0 << 1.0;
+    QTest::newRow("1") << 1.0 << 2.718281828459045235;
+    QTest::newRow("-1") << -1.0 << 0.3678794411714423216;
+    QTest::newRow("0.5") << 0.5 << 1.648721270700128147;
+    QTest::newRow("ln 2 / 2, the reduction's edge") << 0.34657359027997265 << 1.414213562373095049;
+    QTest::newRow("10") << 10.0 << 22026.46579480671652;
+    QTest::newRow("-20") << -20.0 << 2.061153622438557828e-9;
+    QTest::newRow("700") << 700.0 << 1.014232054735004509e304;
+    QTest::newRow("-700") << -700.0 << 9.859676543759770e-305;
+}
+
+void TstLeerling::exp() {
+    QFETCH(double, x);
+    QFETCH(double, verwacht);
+    QVERIFY2(std::fabs(Exp(x) - verwacht) <= 1e-13 * verwacht,
+             qPrintable(QString::number(Exp(x), 'g', 17)));
+}
+
+void TstLeerling::log_data() {
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("verwacht");
+    QTest::newRow("1") << 1.0 << 0.0;
+    QTest::newRow("2") << 2.0 << 0.6931471805599453094;
+    QTest::newRow("10") << 10.0 << 2.302585092994045684;
+    QTest::newRow("0.7, just below the split at sqrt 1/2 times 2") << 0.7 << -0.3566749439387323790;
+    QTest::newRow("0.71, just above it") << 0.71 << -0.3424903089467759740;
+    QTest::newRow("e") << 2.718281828459045235 << 1.0;
+    QTest::newRow("1e-300") << 1e-300 << -690.7755278982137052;
+    QTest::newRow("86400") << 86400.0 << 11.36674295479214699;
+}
+
+void TstLeerling::log() {
+    QFETCH(double, x);
+    QFETCH(double, verwacht);
+    QVERIFY2(std::fabs(Log(x) - verwacht) <= 1e-14 * std::max(1.0, std::fabs(verwacht)),
+             qPrintable(QString::number(Log(x), 'g', 17)));
+}
+
+// Over the whole range the model meets, ours and the C library's agree to about 1e-13: any
+// slip in a coefficient or the reduction shows somewhere on the grid.
+void TstLeerling::tegenDeCBibliotheek() {
+    for (double x = -40.0; x <= 40.0; x += 0.0137) {
+        const double verwacht = std::exp(x);
+        QVERIFY2(std::fabs(Exp(x) - verwacht) <= 1e-13 * verwacht, qPrintable(QString::number(x)));
+    }
+    for (double x = 1e-9; x <= 1e9; x *= 1.0371) {
+        const double verwacht = std::log(x);
+        QVERIFY2(std::fabs(Log(x) - verwacht) <= 1e-13 * std::max(1.0, std::fabs(verwacht)),
+                 qPrintable(QString::number(x)));
+    }
+    QVERIFY(std::isnan(Log(-1.0)));
+    QCOMPARE(Log(0.0), -std::numeric_limits<double>::infinity());
+}
+
+void TstLeerling::normaalKwantiel_data() {
+    QTest::addColumn<double>("p");
+    QTest::addColumn<double>("z");
+    QTest::newRow("median") << 0.5 << 0.0;
+    QTest::newRow("one sd") << 0.8413447460685429486 << 1.0;
+    QTest::newRow("minus one sd") << 0.1586552539314570514 << -1.0;
+    QTest::newRow("97.5 %") << 0.975 << 1.959963984540054;
+    QTest::newRow("2.5 %, the lower piece") << 0.025 << -1.959963984540054;
+    QTest::newRow("0.1 %") << 0.001 << -3.090232306167814;
+    QTest::newRow("99.99 %, the upper piece") << 0.9999 << 3.719016485455709;
+    QTest::newRow("1e-10") << 1e-10 << -6.361340902404056;
+}
+
+void TstLeerling::normaalKwantiel() {
+    QFETCH(double, p);
+    QFETCH(double, z);
+    QVERIFY2(std::fabs(NormaalKwantiel(p) - z) <= 1e-8 * std::max(1.0, std::fabs(z)),
+             qPrintable(QString::number(NormaalKwantiel(p), 'g', 17)));
+}
+
+// The same seed replays the same draws, another seed does not; every uniform draw is inside
+// (0, 1) and every whole draw below its bound.
+void TstLeerling::bronHerhaaltZich() {
+    TBron a(7), b(7), c(8);
+    bool anders = false;
+    for (int i = 0; i < 1000; ++i) {
+        const double x = a.Uniform();
+        QCOMPARE(x, b.Uniform());
+        QVERIFY(x > 0.0 && x < 1.0);
+        anders = anders || c.Uniform() != x;
+        const std::uint64_t n = static_cast<std::uint64_t>(i % 7 + 1);
+        const std::uint64_t g = a.Geheel(n);
+        QCOMPARE(g, b.Geheel(n));
+        QVERIFY(g < n);
+        c.Geheel(n);
+    }
+    QVERIFY(anders);
+    QVERIFY(Mix(7, 1) != Mix(7, 2));
+    QVERIFY(Mix(7, 1) != Mix(8, 1));
+}
+
+void TstLeerling::model_data() {
+    QTest::addColumn<TModel>("model");
+    QTest::newRow("actr1") << TModel::Actr1;
+    QTest::newRow("actr2") << TModel::Actr2;
+    QTest::newRow("hlr") << TModel::Hlr;
+}
+
+// What every model must show: a fact never met is not recalled; more practice gives a stronger
+// memory than less; a longer delay a weaker one; a x b and b x a are one memory; a miss does not
+// strengthen it.
+void TstLeerling::model() {
+    QFETCH(TModel, model);
+    const int achtMaalZeven = 8 * 13 + 7;
+    QCOMPARE(*FeitIndex(7, 8), zevenMaalAcht);
+    QCOMPARE(*FeitIndex(8, 7), zevenMaalAcht);
+    QVERIFY(achtMaalZeven != zevenMaalAcht);
+
+    const auto leeg = Leeg(model);
+    QCOMPARE(leeg->Kans(zevenMaalAcht), 0.0);
+    QCOMPARE(leeg->Activatie(zevenMaalAcht), -std::numeric_limits<double>::infinity());
+
+    const auto eenKeer = Na(model, {0}, 300, 3600);
+    const auto vierKeer = Na(model, {0, 60, 120, 180}, 300, 3600);
+    QVERIFY(eenKeer->Kans(zevenMaalAcht) > 0.0);
+    QVERIFY(vierKeer->Activatie(zevenMaalAcht) > eenKeer->Activatie(zevenMaalAcht));
+    QVERIFY(vierKeer->Kans(zevenMaalAcht) > eenKeer->Kans(zevenMaalAcht));
+
+    const auto naEenUur = Na(model, {0, 60, 120, 180}, 300, 3600);
+    const auto naEenWeek = Na(model, {0, 60, 120, 180}, 300, 7 * 86400.0);
+    QVERIFY(naEenWeek->Kans(zevenMaalAcht) < naEenUur->Kans(zevenMaalAcht));
+    QVERIFY(naEenWeek->Activatie(zevenMaalAcht) < naEenUur->Activatie(zevenMaalAcht));
+
+    // The probability Kans() gives is the one KansBij() gives at the activation.
+    QVERIFY(std::fabs(naEenUur->KansBij(naEenUur->Activatie(zevenMaalAcht)) -
+                      naEenUur->Kans(zevenMaalAcht)) < 1e-9);
+
+    // A miss: the memory is no stronger than without it.
+    auto gemist = Na(model, {0, 60}, 120, 0);
+    const double voor = gemist->Activatie(zevenMaalAcht);
+    gemist->Poging(zevenMaalAcht, false);
+    QVERIFY(gemist->Activatie(zevenMaalAcht) <= voor);
+}
+
+void TstLeerling::gespreidWintNaEenDag_data() {
+    QTest::addColumn<TModel>("model");
+    QTest::newRow("actr1") << TModel::Actr1;
+    QTest::newRow("actr2") << TModel::Actr2;
+}
+
+// The ACT-R models' reason to exist here: four encounters five minutes apart are remembered
+// better a day later than four encounters ten seconds apart, both ending at the same moment.
+// (The half-life model counts practice but not its spacing, so it is not asked this.)
+void TstLeerling::gespreidWintNaEenDag() {
+    QFETCH(TModel, model);
+    const auto gespreid = Na(model, {0, 300, 600, 900}, 900, 86400);
+    const auto gestapeld = Na(model, {870, 880, 890, 900}, 900, 86400);
+    QVERIFY(gespreid->Kans(zevenMaalAcht) > gestapeld->Kans(zevenMaalAcht));
+    // Right after practice it is the other way round: massed practice is fresher.
+    const auto gespreidNu = Na(model, {0, 300, 600, 900}, 910, 0);
+    const auto gestapeldNu = Na(model, {870, 880, 890, 900}, 910, 0);
+    QVERIFY(gestapeldNu->Activatie(zevenMaalAcht) > gespreidNu->Activatie(zevenMaalAcht));
+}
+
+void TstLeerling::opties_data() {
+    QTest::addColumn<QStringList>("argumenten");
+    QTest::addColumn<bool>("goed");
+    QTest::addColumn<int>("modellen");
+    QTest::addColumn<int>("leerlingen");
+    QTest::newRow("defaults") << QStringList{} << true << 3 << 200;
+    QTest::newRow("one model, few pupils")
+        << QStringList{"--model", "hlr", "--pupils", "5", "--seed", "7", "--csv"} << true << 1 << 5;
+    QTest::newRow("a value of the model")
+        << QStringList{"--model", "actr1", "--params", "a=0.2,c=0.3"} << true << 1 << 200;
+    QTest::newRow("a value of the pupil")
+        << QStringList{"--params", "lees=1.2"} << true << 3 << 200;
+    QTest::newRow("a value of another model")
+        << QStringList{"--model", "actr1", "--params", "h0=10"} << false << 1 << 200;
+    QTest::newRow("no such value") << QStringList{"--params", "zz=1"} << false << 3 << 200;
+    QTest::newRow("not a number") << QStringList{"--params", "a=x"} << false << 3 << 200;
+    QTest::newRow("no equals sign") << QStringList{"--params", "a"} << false << 3 << 200;
+    QTest::newRow("no such model") << QStringList{"--model", "actr3"} << false << 3 << 200;
+    QTest::newRow("no pupils") << QStringList{"--pupils", "0"} << false << 3 << 200;
+    QTest::newRow("negative seed") << QStringList{"--seed", "-1"} << false << 3 << 200;
+    QTest::newRow("option without its value") << QStringList{"--pupils"} << false << 3 << 200;
+    QTest::newRow("unknown option") << QStringList{"--snel"} << false << 3 << 200;
+}
+
+void TstLeerling::opties() {
+    QFETCH(QStringList, argumenten);
+    QFETCH(bool, goed);
+    std::vector<std::string> arg;
+    for (const QString& a : argumenten)
+        arg.push_back(a.toStdString());
+    const auto [opties, fout] = LeesOpties(arg);
+    QCOMPARE(fout.empty(), goed);
+    if (!goed) return;
+    QFETCH(int, modellen);
+    QFETCH(int, leerlingen);
+    QCOMPARE(static_cast<int>(opties.modellen.size()), modellen);
+    QCOMPARE(static_cast<int>(opties.leerlingen), leerlingen);
+}
+
+// No state outlives a run: the same options twice in one process give the same bytes; a value
+// given by --params reaches the models (the output changes).
+void TstLeerling::tweeKeerDezelfdeBytes() {
+    TOpties o;
+    o.leerlingen = 3;
+    o.zaad = 11;
+    o.csv = true;
+    const std::string eerste = Rapport(o), tweede = Rapport(o);
+    QVERIFY(eerste.starts_with("schema,model,vlot_20min,binnen3s_24u,binnen3s_7d,week_dag6\n"));
+    QCOMPARE(std::count(eerste.begin(), eerste.end(), '\n'), 1 + 3 * 6);
+    QCOMPARE(tweede, eerste);
+    o.waarden = {{"c", 0.4}};
+    QVERIFY(Rapport(o) != eerste);
+}
+
+QTEST_APPLESS_MAIN(TstLeerling)
+#include "tst_leerling.moc"
