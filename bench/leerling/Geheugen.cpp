@@ -13,6 +13,12 @@ double TWaarden::operator[](const std::string& naam) const {
     return std::numeric_limits<double>::quiet_NaN();
 }
 
+bool TWaarden::Heeft(const std::string& naam) const {
+    for (const auto& [n, w] : lijst)
+        if (n == naam) return true;
+    return false;
+}
+
 bool TWaarden::Zet(const std::string& naam, double waarde) {
     for (auto& [n, w] : lijst)
         if (n == naam) {

@@ -16,7 +16,9 @@ class TWaarden {
 public:
     TWaarden() = default;
     TWaarden(std::vector<std::pair<std::string, double>> lijst) : lijst(std::move(lijst)) {}
+    // NaN for a name it does not hold.
     double operator[](const std::string& naam) const;
+    bool Heeft(const std::string& naam) const;
     // False when the name is unknown.
     bool Zet(const std::string& naam, double waarde);
     const std::vector<std::pair<std::string, double>>& Lijst() const { return lijst; }

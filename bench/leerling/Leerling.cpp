@@ -82,6 +82,8 @@ TLes::TLes(TGeheugen& geheugen, const TWaarden& mw, const TWaarden& lw, double d
 }
 
 void TLes::Verstrijk(double seconden) {
+    // Whatever values were given, time never runs back or stands still on a number that is none.
+    if (!(seconden >= 0.0)) seconden = 0.0;
     tijd += seconden;
     geheugen.Verstrijk(seconden, false);
 }
@@ -133,6 +135,8 @@ std::vector<TGecontroleerdeRij> TLes::Beantwoord(const std::vector<TOefening>& s
                 antwoord = t * (v + 1); // a step too far
             }
         }
+        // Kept to a day, and a number: any values given must still make a time in milliseconds.
+        denk = denk >= 0.0 ? std::min(denk, 86400.0) : 0.0;
         const std::string tekst = std::to_string(antwoord);
         rij.Oordeel = ControleerRij(tekst, o.Vermenigvuldiger, o.Tafel);
         rij.TijdMs = static_cast<std::int64_t>(denk * 1000.0 + 0.5);
@@ -154,10 +158,14 @@ void TLes::LeesOordelen(const std::vector<TGecontroleerdeRij>& rijen, bool produ
 
 std::vector<TGecontroleerdeRij> TLes::Speel(const std::vector<TOefening>& set,
                                             bool productBijFout) {
+    const double begin = tijd;
     verslag.NieuweSet();
     std::vector<TGecontroleerdeRij> rijen = Beantwoord(set);
     verslag.Controle(rijen);
     LeesOordelen(rijen, productBijFout);
+    // Every set takes some time, so that any schedule reaches the session's end, whatever
+    // values the pupil was given.
+    if (tijd < begin + minimaleSetTijd) Verstrijk(begin + minimaleSetTijd - tijd);
     return rijen;
 }
 

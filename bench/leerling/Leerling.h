@@ -66,6 +66,7 @@ public:
 
 private:
     void Verstrijk(double seconden);
+    static constexpr double minimaleSetTijd = 1.0;
     TGeheugen& geheugen;
     const TWaarden& modelWaarden;
     const TWaarden& leerlingWaarden;

@@ -104,6 +104,7 @@ double TBron::Uniform() {
 }
 
 std::uint64_t TBron::Geheel(std::uint64_t n) {
+    if (n == 0) return 0;
     // Rejection keeps every value equally likely.
     const std::uint64_t grens =
         std::numeric_limits<std::uint64_t>::max() - std::numeric_limits<std::uint64_t>::max() % n;

@@ -26,7 +26,7 @@ public:
     // Standard normal deviate, from the quantile of one uniform draw.
     double Normaal() { return NormaalKwantiel(Uniform()); }
     double Normaal(double gemiddelde, double sd) { return gemiddelde + sd * Normaal(); }
-    // Uniform in 0 .. n-1 (n > 0).
+    // Uniform in 0 .. n-1; 0 when n is 0.
     std::uint64_t Geheel(std::uint64_t n);
     std::uint64_t Ruw() { return motor(); }
 

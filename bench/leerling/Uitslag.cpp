@@ -4,6 +4,7 @@
 #include "Schemas.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -252,7 +253,7 @@ std::pair<TOpties, std::string> LeesOpties(const std::vector<std::string>& arg) 
                 const std::string naam = deel.substr(0, is), tekst = deel.substr(is + 1);
                 char* eind = nullptr;
                 const double waarde = std::strtod(tekst.c_str(), &eind);
-                if (tekst.empty() || *eind != '\0' || waarde != waarde)
+                if (tekst.empty() || *eind != '\0' || !std::isfinite(waarde))
                     return {o, "not a number: " + deel};
                 o.waarden.emplace_back(naam, waarde);
             }
@@ -261,9 +262,9 @@ std::pair<TOpties, std::string> LeesOpties(const std::vector<std::string>& arg) 
         }
     }
     for (const auto& [naam, waarde] : o.waarden) {
-        bool bekend = LeerlingWaarden()[naam] == LeerlingWaarden()[naam];
+        bool bekend = LeerlingWaarden().Heeft(naam);
         for (const TModel m : o.modellen)
-            bekend = bekend || ModelWaarden(m)[naam] == ModelWaarden(m)[naam];
+            bekend = bekend || ModelWaarden(m).Heeft(naam);
         if (!bekend) return {o, "no such value in the models chosen: " + naam};
     }
     return {o, ""};
