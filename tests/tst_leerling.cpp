@@ -2,7 +2,9 @@
 // memory models on the effects they exist to show, its command line, and a run that gives the
 // same bytes twice in one process.
 #include "Geheugen.h"
+#include "Leerling.h"
 #include "Rekenen.h"
+#include "Schemas.h"
 #include "Uitslag.h"
 
 #include <QTest>
@@ -57,6 +59,10 @@ private slots:
     void model();
     void gespreidWintNaEenDag_data();
     void gespreidWintNaEenDag();
+    void kwantiel_data();
+    void kwantiel();
+    void schema_data();
+    void schema();
     void opties_data();
     void opties();
     void tweeKeerDezelfdeBytes();
@@ -222,6 +228,74 @@ void TstLeerling::gespreidWintNaEenDag() {
     const auto gespreidNu = Na(model, {0, 300, 600, 900}, 910, 0);
     const auto gestapeldNu = Na(model, {870, 880, 890, 900}, 910, 0);
     QVERIFY(gestapeldNu->Activatie(zevenMaalAcht) > gespreidNu->Activatie(zevenMaalAcht));
+}
+
+void TstLeerling::kwantiel_data() {
+    QTest::addColumn<QList<double>>("waarden");
+    QTest::addColumn<double>("q");
+    QTest::addColumn<double>("verwacht");
+    QTest::newRow("median of an odd count, unsorted") << QList<double>{5, 1, 3} << 0.5 << 3.0;
+    QTest::newRow("median of an even count: between") << QList<double>{4, 1, 3, 2} << 0.5 << 2.5;
+    QTest::newRow("lower quartile, between") << QList<double>{4, 1, 3, 2} << 0.25 << 1.75;
+    QTest::newRow("upper quartile, between") << QList<double>{4, 1, 3, 2} << 0.75 << 3.25;
+    QTest::newRow("one value") << QList<double>{7} << 0.25 << 7.0;
+    QTest::newRow("none") << QList<double>{} << 0.5 << 0.0;
+    QTest::newRow("the top") << QList<double>{2, 9, 4} << 1.0 << 9.0;
+}
+
+void TstLeerling::kwantiel() {
+    QFETCH(QList<double>, waarden);
+    QFETCH(double, q);
+    QFETCH(double, verwacht);
+    QCOMPARE(Kwantiel(std::vector<double>(waarden.begin(), waarden.end()), q), verwacht);
+}
+
+void TstLeerling::schema_data() {
+    QTest::addColumn<int>("schema");
+    QTest::addColumn<TModel>("model");
+    for (std::size_t i = 0; i < Schemas().size(); ++i)
+        for (const TModel m : {TModel::Actr1, TModel::Hlr})
+            QTest::addRow("%s %s", Schemas()[i].naam.c_str(), Naam(m)) << int(i) << m;
+}
+
+// Every schedule, on three pupils: it ends with the session (no set begun after the end, and a
+// set takes far less than three minutes), puts at most ten rows in a set, stays in the settings'
+// range, checks something, and replays its sets exactly from the same seeds.
+void TstLeerling::schema() {
+    QFETCH(int, schema);
+    QFETCH(TModel, model);
+    const TSchemaNaam& s = Schemas()[static_cast<std::size_t>(schema)];
+    const TWaarden mw = ModelWaarden(model), lw = LeerlingWaarden();
+    for (std::uint64_t nummer = 0; nummer < 3; ++nummer) {
+        std::vector<std::vector<TVerslagSet>> keren;
+        for (int keer = 0; keer < 2; ++keer) {
+            TLeerling leerling = MaakLeerling(model, mw, lw, 5, nummer);
+            TLes les(*leerling.geheugen, mw, lw, 20 * 60.0, Mix(5, nummer));
+            s.schema(les);
+            QVERIFY(les.Voorbij());
+            QVERIFY2(les.Tijd() < 20 * 60.0 + 180.0, qPrintable(QString::number(les.Tijd())));
+            QVERIFY(les.verslag.Sets().size() >= 5);
+            for (const TVerslagSet& set : les.verslag.Sets()) {
+                QVERIFY(!set.Rijen.empty() && set.Rijen.size() <= 10);
+                for (const TGecontroleerdeRij& rij : set.Rijen) {
+                    const auto f = Sleutel(rij);
+                    QVERIFY(f && f->first >= 1 && f->first <= 10 && f->second >= 1 &&
+                            f->second <= 10);
+                    QVERIFY(rij.TijdMs && *rij.TijdMs > 0);
+                }
+            }
+            keren.push_back(les.verslag.Sets());
+        }
+        QCOMPARE(keren[1].size(), keren[0].size());
+        for (std::size_t i = 0; i < keren[0].size(); ++i) {
+            QCOMPARE(keren[1][i].Rijen.size(), keren[0][i].Rijen.size());
+            for (std::size_t r = 0; r < keren[0][i].Rijen.size(); ++r) {
+                const TGecontroleerdeRij &a = keren[0][i].Rijen[r], &b = keren[1][i].Rijen[r];
+                QVERIFY(a.Vermenigvuldiger == b.Vermenigvuldiger && a.Tafel == b.Tafel &&
+                        a.Oordeel == b.Oordeel && a.TijdMs == b.TijdMs);
+            }
+        }
+    }
 }
 
 void TstLeerling::opties_data() {
