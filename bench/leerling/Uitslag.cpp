@@ -51,14 +51,18 @@ constexpr TMaat maten[] = {{"vlot_20min", &TMeting::vlot20},
                            {"binnen3s_7d", &TMeting::binnen7d},
                            {"week_dag6", &TMeting::weekDag6}};
 
-// Where the schedule stands among all on a median: 1 + the number strictly better.
-int Plaats(const std::vector<std::vector<TMeting>>& uitslag, std::size_t schema,
-           double TMeting::*maat) {
+// Where the schedule stands among all on a median: 1 + the number strictly better, and after it
+// how many share that median when it is not alone ("1 (6 equal)": all six the same).
+std::string Plaats(const std::vector<std::vector<TMeting>>& uitslag, std::size_t schema,
+                   double TMeting::*maat) {
     const double eigen = Mediaan(uitslag[schema], maat);
-    int plaats = 1;
-    for (const auto& ander : uitslag)
-        if (Mediaan(ander, maat) > eigen) ++plaats;
-    return plaats;
+    int plaats = 1, gelijk = 0;
+    for (const auto& ander : uitslag) {
+        const double m = Mediaan(ander, maat);
+        if (m > eigen) ++plaats;
+        if (m == eigen) ++gelijk;
+    }
+    return std::to_string(plaats) + (gelijk > 1 ? " (" + std::to_string(gelijk) + " equal)" : "");
 }
 
 std::size_t QuorbelIndex() {
@@ -113,10 +117,10 @@ std::string Gevoeligheid(TModel model, const TOpties& opties) {
                       ") on the medians of binnen3s_24u and binnen3s_7d\n";
     const auto regel = [&](const std::string& naam, const TWaarden& w) {
         const auto uitslag = Draai(model, w, lw, opties.leerlingen, opties.zaad);
-        uit += Vul(naam, 22) + Vul(std::to_string(Plaats(uitslag, q, &TMeting::binnen24u)), 6) +
-               std::to_string(Plaats(uitslag, q, &TMeting::binnen7d)) + "\n";
+        uit += Vul(naam, 22) + Vul(Plaats(uitslag, q, &TMeting::binnen24u), 14) +
+               Plaats(uitslag, q, &TMeting::binnen7d) + "\n";
     };
-    uit += Vul("value", 22) + Vul("24u", 6) + "7d\n";
+    uit += Vul("value", 22) + Vul("24u", 14) + "7d\n";
     regel("as given", mw);
     for (const auto& [naam, waarde] : mw.Lijst())
         for (const double factor : {1.25, 0.75}) {
