@@ -63,6 +63,8 @@ private slots:
     void kwantiel();
     void schema_data();
     void schema();
+    void gemistVraagtWatFoutWas();
+    void herhalingGroeitRondEenFeit();
     void opties_data();
     void opties();
     void tweeKeerDezelfdeBytes();
@@ -296,6 +298,70 @@ void TstLeerling::schema() {
             }
         }
     }
+}
+
+namespace {
+// The sets a schedule left in the record of one 20-minute session of pupil `nummer`.
+std::vector<TVerslagSet> Sessie(TSchema schema, std::uint64_t nummer) {
+    const TWaarden mw = ModelWaarden(TModel::Actr1), lw = LeerlingWaarden();
+    TLeerling leerling = MaakLeerling(TModel::Actr1, mw, lw, 9, nummer);
+    TLes les(*leerling.geheugen, mw, lw, 20 * 60.0, Mix(9, nummer));
+    schema(les);
+    return les.verslag.Sets();
+}
+} // namespace
+
+// After each drill set with wrong answers comes one set of exactly those facts, once each, in
+// the order met; then a drill set again.
+void TstLeerling::gemistVraagtWatFoutWas() {
+    int gemisteSets = 0;
+    for (std::uint64_t nummer = 0; nummer < 4; ++nummer) {
+        const std::vector<TVerslagSet> sets = Sessie(Gemist, nummer);
+        for (std::size_t i = 0; i < sets.size();) {
+            QCOMPARE(sets[i].Rijen.size(), std::size_t{10});
+            std::vector<TFeitSleutel> fout;
+            for (const TGecontroleerdeRij& rij : sets[i].Rijen)
+                if (rij.Oordeel == TOordeel::Fout &&
+                    std::find(fout.begin(), fout.end(), *Sleutel(rij)) == fout.end())
+                    fout.push_back(*Sleutel(rij));
+            if (fout.empty() || i + 1 == sets.size()) {
+                ++i;
+                continue;
+            }
+            std::vector<TFeitSleutel> gevraagd;
+            for (const TGecontroleerdeRij& rij : sets[i + 1].Rijen)
+                gevraagd.push_back(*Sleutel(rij));
+            QCOMPARE(gevraagd, fout);
+            ++gemisteSets;
+            i += 2;
+        }
+    }
+    QVERIFY(gemisteSets > 0);
+}
+
+// Incremental rehearsal: a round around one unknown fact U is a run of sets of 2, 3, 4, ...
+// rows, each beginning with U, each the one before with one known fact more. Drill sets always
+// have ten rows, so every shorter set of three or more rows must continue the set before it, and
+// some rounds run to ten rows.
+void TstLeerling::herhalingGroeitRondEenFeit() {
+    int heleRondes = 0;
+    const auto verlengt = [](const TVerslagSet& kort, const TVerslagSet& lang) {
+        if (lang.Rijen.size() != kort.Rijen.size() + 1) return false;
+        for (std::size_t r = 0; r < kort.Rijen.size(); ++r)
+            if (*Sleutel(lang.Rijen[r]) != *Sleutel(kort.Rijen[r])) return false;
+        return true;
+    };
+    for (std::uint64_t nummer = 0; nummer < 4; ++nummer) {
+        const std::vector<TVerslagSet> sets = Sessie(IncrementeleHerhaling, nummer);
+        for (std::size_t i = 0; i < sets.size(); ++i) {
+            const std::size_t n = sets[i].Rijen.size();
+            const bool rondeEinde = n == 10 && i > 0 && verlengt(sets[i - 1], sets[i]);
+            if (n >= 3 && n <= 9) QVERIFY2(i > 0 && verlengt(sets[i - 1], sets[i]), "a round");
+            QVERIFY(n >= 2);
+            if (rondeEinde) ++heleRondes;
+        }
+    }
+    QVERIFY(heleRondes > 0);
 }
 
 void TstLeerling::opties_data() {
