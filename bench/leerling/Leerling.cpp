@@ -156,12 +156,16 @@ void TLes::LeesOordelen(const std::vector<TGecontroleerdeRij>& rijen, bool produ
     }
 }
 
-std::vector<TGecontroleerdeRij> TLes::Speel(const std::vector<TOefening>& set,
-                                            bool productBijFout) {
+std::vector<TGecontroleerdeRij>
+TLes::Speel(const std::vector<TOefening>& set, bool productBijFout,
+            const std::function<void(const std::vector<TGecontroleerdeRij>&)>& controle) {
     const double begin = tijd;
     verslag.NieuweSet();
     std::vector<TGecontroleerdeRij> rijen = Beantwoord(set);
-    verslag.Controle(rijen);
+    if (controle)
+        controle(rijen);
+    else
+        verslag.Controle(rijen);
     LeesOordelen(rijen, productBijFout);
     // Every set takes some time, so that any schedule reaches the session's end, whatever
     // values the pupil was given.

@@ -12,6 +12,7 @@
 #include "Vlotheid.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -62,7 +63,10 @@ public:
     void LeesOordelen(const std::vector<TGecontroleerdeRij>& rijen, bool productBijFout);
     // A set as the window runs it: the record leaves the set before, the pupil answers, the
     // check goes into the record, the pupil reads the verdicts.
-    std::vector<TGecontroleerdeRij> Speel(const std::vector<TOefening>& set, bool productBijFout);
+    // `controle`, where given, takes the check in the record's place (a flow that routes it).
+    std::vector<TGecontroleerdeRij>
+    Speel(const std::vector<TOefening>& set, bool productBijFout,
+          const std::function<void(const std::vector<TGecontroleerdeRij>&)>& controle = {});
 
 private:
     void Verstrijk(double seconden);

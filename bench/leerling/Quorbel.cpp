@@ -5,40 +5,33 @@
 
 #include "Schemas.h"
 
-#include "OefenPlan.h"
+#include "OefenVerloop.h"
 
 #include <optional>
 
 namespace leerling {
 
 void Quorbel(TLes& les) {
-    TOefenPlan plan;
-    bool oefenen = false;
-    std::optional<std::size_t> drilSet;
+    TOefenVerloop verloop(les.verslag);
+    std::optional<std::vector<TOefenRij>> oefenSet;
+    const auto controle = [&](const std::vector<TGecontroleerdeRij>& rijen) {
+        verloop.Controle(rijen, les.grens);
+    };
     while (!les.Voorbij()) {
-        if (!oefenen) {
-            les.Speel(les.DrilSet(), false);
-            if (!les.verslag.Zwak(les.grens).empty()) {
-                plan.Begin(les.verslag, les.grens);
-                drilSet = les.verslag.HuidigeSet();
-                oefenen = true;
-            }
+        if (!verloop.Oefent()) {
+            les.Speel(les.DrilSet(), false, controle);
+            // OEFEN DEZE whenever the check left a weak fact.
+            oefenSet = verloop.Begin({}, les.instellingen, les.maker, les.grens);
             continue;
         }
         std::vector<TOefening> set;
-        for (const TOefenRij& rij : plan.VolgendeSet(les.verslag, les.instellingen, les.maker))
+        for (const TOefenRij& rij : *oefenSet)
             set.push_back(rij.Oefening);
-        const auto rijen = les.Speel(set, true);
-        plan.Controle(rijen, les.grens);
-        if (plan.AllesVlot()) {
-            // The drill's set comes back on screen, checked; VOLGENDE OEFENING leaves it.
-            plan.Stop();
-            oefenen = false;
-            if (drilSet)
-                les.verslag.Hervat(*drilSet);
-            else
-                les.verslag.NieuweSet();
-        }
+        // The practice set is on screen already: the flow left the set before it.
+        les.Speel(set, true, controle);
+        // VOLGENDE OEFENING: the next practice set, or after "Alles vlot!" back to the drill.
+        oefenSet = verloop.Volgende(les.instellingen, les.maker);
+        if (!oefenSet) verloop.Einde();
     }
 }
 
