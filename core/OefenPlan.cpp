@@ -57,7 +57,15 @@ template <class T> void Schud(std::vector<T>& v, TOefenMaker& bron) {
 
 } // namespace
 
-void TOefenPlan::Stop() { *this = TOefenPlan{}; }
+void TOefenPlan::Stop() {
+    // What practice taught stays worth recalling after it ends: the session's later practice
+    // gives those facts the known rows first.
+    std::set<TFeitSleutel> blijft = std::move(geoefend);
+    for (const auto& [sleutel, f] : feiten)
+        blijft.insert(sleutel);
+    *this = TOefenPlan{};
+    geoefend = std::move(blijft);
+}
 
 bool TOefenPlan::IsVlot(const TSessieVerslag& verslag, const TFeitSleutel& f) const {
     return verslag.Staat(f.first, f.second, grens) == TKaartStaat::Vlot;
@@ -192,17 +200,22 @@ std::vector<TOefenRij> TOefenPlan::VolgendeSet(const TSessieVerslag& verslag,
             bereik.emplace_back(t, v);
             if (verslag.Staat(t, v, grens) == TKaartStaat::NietGemaakt) nieuw.emplace_back(t, v);
         }
-    // Known facts, the one asked longest ago first: each is recalled again at a widening gap.
+    // Known facts: first those practice made "vlot", so that what was just learnt is recalled
+    // again at growing gaps at no cost to the set; each group the one asked longest ago first.
     std::vector<TFeitSleutel> bekend;
     for (const TKaartFeit& f : verslag.Feiten(grens))
         if (f.Staat == TKaartStaat::Vlot) bekend.emplace_back(f.Tafel, f.Vermenigvuldiger);
     Schud(bekend, bron);
     std::stable_sort(bekend.begin(), bekend.end(), [&](const auto& a, const auto& b) {
+        const bool ga = feiten.count(a) != 0 || geoefend.count(a) != 0,
+                   gb = feiten.count(b) != 0 || geoefend.count(b) != 0;
+        if (ga != gb) return ga;
         return verslag.LaatsteSet(a.first, a.second) < verslag.LaatsteSet(b.first, b.second);
     });
 
     // Where few facts are due, their room goes to facts of the range not yet met.
-    neem(opGemak(std::move(nieuw)), ruimte);
+    Schud(nieuw, bron);
+    neem(nieuw, ruimte);
     // The rest, at least half of the set, known facts; where too few, the easiest of the range.
     neem(bekend, aantal);
     neem(opGemak(bereik), aantal);

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <span>
 #include <vector>
 
@@ -38,7 +39,7 @@ public:
 
     // Takes every weak fact of the record into practice, each due in the first set.
     void Begin(const TSessieVerslag& verslag, const TVlotGrens& grens);
-    // Practice is left; everything forgotten.
+    // Practice is left; everything forgotten but which facts it took in.
     void Stop();
     bool Loopt() const { return loopt; }
 
@@ -100,4 +101,5 @@ private:
     bool loopt = false, gecontroleerd = true;
     std::uint64_t setNummer = 0, opgenomen = 0;
     std::vector<TFeitSleutel> inSet; // the facts in practice in the set on screen
+    std::set<TFeitSleutel> geoefend; // the facts earlier practice of the session took in
 };
