@@ -4,7 +4,9 @@
 // window's default (Enter) and cancel (Esc) buttons, and keyboard shortcuts that press a control
 // as the mouse would. Handlers never see Qt's focus reasons. It is also the one place that
 // bridges the window systems: the main window's kind and place, our own dialogs' parent, place
-// and focus, and when the window counts as activated.
+// and focus, and when the window counts as activated. One class in rooms, a source file each:
+// Gebeurtenissen (the events), -Start, -Plaats, -Naschilderen, -Bovenvlak, -Activering,
+// -Sneltoetsen, -EigenVensters and -Tooltips.
 
 #include <QAbstractNativeEventFilter>
 #include <QAccessible>
@@ -185,6 +187,9 @@ private:
     // Runs the activation reaction for a return from our own window once the main window is
     // shown, enabled and no other window of ours is open.
     void Terugkeer();
+    // Paints the main window whole again once a return has been drawn, so that the window
+    // manager cannot leave the return's paint off the screen.
+    void SchilderNaTerugkeer();
     void SchilderNa();
     void ZetActief(bool nu);
 
