@@ -17,8 +17,10 @@ TGebeurtenissen::TGebeurtenissen(QWidget* venster_)
     : QObject(venster_), venster(venster_), naschilderen(new QTimer(this)),
       rondgang(this, [this] {
           naschilderen->stop();
+          naschilderingen = 1;
           SchilderNa();
       }) {
+    naschilderen->setObjectName(QStringLiteral("Naschilderen"));
     naschilderen->setSingleShot(true);
     connect(naschilderen, &QTimer::timeout, this, &TGebeurtenissen::SchilderNa);
     // Application-wide, so that mouse moves and keys are seen before any control handles them.

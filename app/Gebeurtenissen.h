@@ -54,6 +54,8 @@ public:
     // Sends the request after everything this program has drawn; false where there is no X or
     // the window manager does not answer such requests.
     bool Vraag();
+    // An answer still to come is not waited for any more.
+    void Vergeet() { wacht = false; }
     bool nativeEventFilter(const QByteArray& soort, void* bericht, qintptr* uitkomst) override;
 
 private:
@@ -234,7 +236,8 @@ private:
     THulpmiddel hulpmiddel;
     // One of our own windows closed and the main window has not reacted to it yet.
     bool eigenVensterGesloten = false;
-    // Paints the whole main window again after a return.
+    // Paints the whole main window again after a return; the wait for the window manager's
+    // answer is bounded by it too.
     QTimer* naschilderen;
     int naschilderingen = 0;
     TRondgang rondgang;

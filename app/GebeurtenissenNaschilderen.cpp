@@ -23,8 +23,13 @@ void TGebeurtenissen::SchilderNaTerugkeer() {
     // so the return is painted and sent now, the manager asked a question, and on its answer
     // every control is painted again, which is reported whole.
     venster->repaint();
-    naschilderingen = 1;
-    if (rondgang.Vraag()) return;
+    if (rondgang.Vraag()) {
+        // A window manager may list the request and never answer it for a window it does not
+        // manage: after a second without an answer, the timed repaints take over.
+        naschilderingen = 2;
+        naschilderen->start(1000);
+        return;
+    }
     // Without X, or a window manager that does not answer: a moment later, and once more later
     // still for a slower machine.
     naschilderingen = 2;
@@ -34,6 +39,8 @@ void TGebeurtenissen::SchilderNaTerugkeer() {
 void TGebeurtenissen::SchilderNa() {
     // Every control, not the window alone: for the window Qt repaints only what its opaque
     // controls leave uncovered, and the window system learns only of what was repainted.
+    // An answer after this no longer counts: the window is painted again already.
+    rondgang.Vergeet();
     venster->update();
     for (QWidget* w : venster->findChildren<QWidget*>())
         w->update();
