@@ -468,6 +468,8 @@ int main(int argc, char* argv[]) {
     const TOpties o = LeesOpties(argc, argv);
     const std::string ons = o.bin + "/bench_start";
     const std::string basis = o.bin + "/bench_basis";
+    // The same bare window with our window's fonts: the like-for-like baseline of start-up.
+    const std::string basisLetters = o.bin + "/bench_basis_letters";
     const std::string reactie = o.bin + "/bench_reactie";
     const std::string blad = o.bin + "/bench_blad";
     const std::string belastingVoor = Belasting();
@@ -475,36 +477,55 @@ int main(int argc, char* argv[]) {
     // One pair first, not counted: it fills the page cache and the font caches for both.
     const TStart ons0 = MeetStart(ons);
     const TStart basis0 = MeetStart(basis);
-    if (ons0.telling != basis0.telling)
-        Fout("the baseline no longer has the same widgets as our window:\n  ours: " + ons0.telling +
-             "\n  bare: " + basis0.telling);
+    const TStart letters0 = MeetStart(basisLetters);
+    for (const TStart* b : {&basis0, &letters0})
+        if (ons0.telling != b->telling)
+            Fout("the baseline no longer has the same widgets as our window:\n  ours: " +
+                 ons0.telling + "\n  bare: " + b->telling);
 
     // Instructions, A B A B like the times; the figures of a run vary by a few in ten thousand.
-    std::vector<double> hoofdA, hoofdB, alleA, alleB;
+    std::vector<double> hoofdA, hoofdB, alleA, alleB, hoofdC, alleC;
     if (o.instructieParen > 0 || o.alleenInstructies) {
         const std::string valgrind = InPad("valgrind");
         if (valgrind.empty()) Fout("valgrind is not installed (deps/debian-packages.txt lists it)");
         const auto lijsten = Beurtelings(
-            std::max(1, o.instructieParen), {ons, basis},
+            std::max(1, o.instructieParen), {ons, basis, basisLetters},
             [&](const std::string& programma) { return MeetInstructies(valgrind, programma); });
         hoofdA = Waarden(lijsten[0], &TInstructies::hoofd);
         hoofdB = Waarden(lijsten[1], &TInstructies::hoofd);
         alleA = Waarden(lijsten[0], &TInstructies::alle);
         alleB = Waarden(lijsten[1], &TInstructies::alle);
+        hoofdC = Waarden(lijsten[2], &TInstructies::hoofd);
+        alleC = Waarden(lijsten[2], &TInstructies::alle);
     }
+    // Against the bare window with our window's fonts (the goal), and, as before, against the
+    // bare window with Qt's default font everywhere.
     auto rijInstructies = [&](auto&& rij) {
         if (hoofdA.empty()) {
             std::printf(
                 "| start to first set drawn: instructions (millions; callgrind) | not measured "
-                "in the quick run | – | – | ≤ 1.10 | – |\n");
+                "in the quick run | – | – | ≤ 1.05 | – |\n");
             return;
         }
-        const double hoofdR = PaarVerhouding(hoofdA, hoofdB);
-        const double alleR = PaarVerhouding(alleA, alleB);
-        rij("start to first set drawn: instructions, main thread (millions; callgrind)",
-            Mediaan(hoofdA), Mediaan(hoofdB), hoofdR, 1, "≤ 1.10", hoofdR <= 1.10);
-        rij("start to first set drawn: instructions, all threads (millions; callgrind)",
-            Mediaan(alleA), Mediaan(alleB), alleR, 1, "≤ 1.10", alleR <= 1.10);
+        const double hoofdR = PaarVerhouding(hoofdA, hoofdC);
+        const double alleR = PaarVerhouding(alleA, alleC);
+        rij("start to first set drawn: instructions, main thread (millions; callgrind), bare "
+            "window with our fonts",
+            Mediaan(hoofdA), Mediaan(hoofdC), hoofdR, 1, "≤ 1.05", hoofdR <= 1.05);
+        rij("start to first set drawn: instructions, all threads (millions; callgrind), bare "
+            "window with our fonts",
+            Mediaan(alleA), Mediaan(alleC), alleR, 1, "≤ 1.05", alleR <= 1.05);
+        const auto zonderDoel = [](const char* maat, const std::vector<double>& a,
+                                   const std::vector<double>& b) {
+            std::printf("| %s | %s | %s | %s | – | – |\n", maat, Getal(Mediaan(a), 1).c_str(),
+                        Getal(Mediaan(b), 1).c_str(), Getal(PaarVerhouding(a, b), 2).c_str());
+        };
+        zonderDoel("start to first set drawn: instructions, main thread (millions; callgrind), "
+                   "bare window with Qt's default font (the earlier ratio)",
+                   hoofdA, hoofdB);
+        zonderDoel("start to first set drawn: instructions, all threads (millions; callgrind), "
+                   "bare window with Qt's default font (the earlier ratio)",
+                   alleA, alleB);
     };
     auto rij = [](const std::string& maat, double a, double b, double r, int decimalen,
                   const std::string& doel, bool gehaald) {
