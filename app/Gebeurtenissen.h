@@ -4,7 +4,9 @@
 // window's default (Enter) and cancel (Esc) buttons, and keyboard shortcuts that press a control
 // as the mouse would. Handlers never see Qt's focus reasons. It is also the one place that
 // bridges the window systems: the main window's kind and place, our own dialogs' parent, place
-// and focus, and when the window counts as activated.
+// and focus, and when the window counts as activated. One class in rooms, a source file each:
+// Gebeurtenissen (the events), -Start, -Plaats, -Naschilderen, -Bovenvlak, -Activering,
+// -Sneltoetsen, -EigenVensters and -Tooltips.
 
 #include <QAbstractNativeEventFilter>
 #include <QAccessible>
@@ -52,6 +54,8 @@ public:
     // Sends the request after everything this program has drawn; false where there is no X or
     // the window manager does not answer such requests.
     bool Vraag();
+    // An answer still to come is not waited for any more.
+    void Vergeet() { wacht = false; }
     bool nativeEventFilter(const QByteArray& soort, void* bericht, qintptr* uitkomst) override;
 
 private:
@@ -185,6 +189,9 @@ private:
     // Runs the activation reaction for a return from our own window once the main window is
     // shown, enabled and no other window of ours is open.
     void Terugkeer();
+    // Paints the main window whole again once a return has been drawn, so that the window
+    // manager cannot leave the return's paint off the screen.
+    void SchilderNaTerugkeer();
     void SchilderNa();
     void ZetActief(bool nu);
 
@@ -229,7 +236,8 @@ private:
     THulpmiddel hulpmiddel;
     // One of our own windows closed and the main window has not reacted to it yet.
     bool eigenVensterGesloten = false;
-    // Paints the whole main window again after a return.
+    // Paints the whole main window again after a return; the wait for the window manager's
+    // answer is bounded by it too.
     QTimer* naschilderen;
     int naschilderingen = 0;
     TRondgang rondgang;

@@ -251,6 +251,15 @@ TTafelkaart::TTafelkaart(QWidget* ouder)
     : TPaneel(ouder, QStringLiteral("Tafelkaart"), {24, 136, 841, 313}, Kleur::Bureaublad, false,
               TPaneel::Bevel::Verlaagd, 3, 3) {
     hide();
+    MaakRooster();
+    MaakTitelEnGrens();
+    MaakLegende();
+    MaakKnoppen();
+    setCursor(Qt::ArrowCursor);
+}
+
+// The grid's corner and headers, and the line under it about the facts beyond it.
+void TTafelkaart::MaakRooster() {
     Rooster = new TKaartRooster(this);
     Hoek = Tekst(Rooster, QStringLiteral("TafelkaartHoek"), {0, 0, kopBreedte, kopHoogte},
                  QStringLiteral("×"), 16, Qt::AlignCenter);
@@ -270,7 +279,10 @@ TTafelkaart::TTafelkaart(QWidget* ouder)
         Tekst(this, QStringLiteral("BuitenDeKaart"), {rooster.left(), 286, rooster.width(), 20},
               QString(), 16, Qt::AlignLeft | Qt::AlignVCenter);
     Sier(*Buiten);
+}
 
+// Right of the grid: the title, what rows and columns are, and the time limit.
+void TTafelkaart::MaakTitelEnGrens() {
     Titel = Tekst(this, QStringLiteral("TafelkaartTitel"), {rechts, 10, rechtsBreedte, 30},
                   QStringLiteral("Tafelkaart"), 24, Qt::AlignLeft | Qt::AlignVCenter);
     Uitleg = Tekst(this, QStringLiteral("TafelkaartUitleg"), {rechts, 40, rechtsBreedte, 34},
@@ -290,6 +302,9 @@ TTafelkaart::TTafelkaart(QWidget* ouder)
     connect(VlotGrens, &QComboBox::activated, this, [this](int i) {
         if (i >= 0 && i < aantalGrenzen) emit GrensGekozen(GrensVan(i));
     });
+}
+
+void TTafelkaart::MaakLegende() {
     const TKaartStaat staten[] = {TKaartStaat::NietGemaakt, TKaartStaat::Fout, TKaartStaat::Goed,
                                   TKaartStaat::Vlot};
     for (int i = 0; i < 4; ++i) {
@@ -304,7 +319,9 @@ TTafelkaart::TTafelkaart(QWidget* ouder)
                                   StaatTekst(staten[i]), 13, Qt::AlignLeft | Qt::AlignVCenter);
         Sier(*legendeTeksten[i]);
     }
+}
 
+void TTafelkaart::MaakKnoppen() {
     OefenDezeKnop = MaakKnop(this, QStringLiteral("OefenDezeKnop"),
                              {rechts, 212, rechtsBreedte, 32}, QStringLiteral("OEFEN DEZE"));
     OefenDezeKnop->setFont(Lettertype(MsSansSerif, 16, Vet));
@@ -317,7 +334,6 @@ TTafelkaart::TTafelkaart(QWidget* ouder)
                                {rechts, 280, rechtsBreedte, 26}, QStringLiteral("AFDRUKKEN"));
     KaartAfdrukKnop->setFont(Lettertype(MsSansSerif, 13, Vet));
     ZetTekstKleur(KaartAfdrukKnop, Kleur::Marine);
-    setCursor(Qt::ArrowCursor);
 }
 
 QString TTafelkaart::SecondenTekst(std::int64_t ms) {

@@ -93,6 +93,11 @@ signals:
     void GrensGekozen(const TVlotGrens& grens);
 
 private:
+    // The parts of the panel, built in this order.
+    void MaakRooster();
+    void MaakTitelEnGrens();
+    void MaakLegende();
+    void MaakKnoppen();
     void Schik(const TKaartVorm& vorm);
 
     static constexpr int grootste = TKaartRooster::grootste;

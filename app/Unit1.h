@@ -157,6 +157,12 @@ private:
     void KoppelHulp(QWidget& deel);
     void KoppelHulpVan(QWidget& w);
     void KoppelGebeurtenissen();
+    // The parts of KoppelGebeurtenissen, in the order it runs them.
+    void ZetFocusEnWijzers();
+    void KoppelKnoppen();
+    void KoppelRijen();
+    void KoppelInstellingen();
+    void KoppelSneltoetsenEnHulp();
 
     void GetalVeldKlik(TGetalVeld& v);
     bool GetalVeldEnter(TGetalVeld& v, int toets);

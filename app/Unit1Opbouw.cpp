@@ -378,6 +378,14 @@ void TForm1::MaakInfoVlak() {
 }
 
 void TForm1::KoppelGebeurtenissen() {
+    ZetFocusEnWijzers();
+    KoppelKnoppen();
+    KoppelRijen();
+    KoppelInstellingen();
+    KoppelSneltoetsenEnHulp();
+}
+
+void TForm1::ZetFocusEnWijzers() {
     auto& g = *gebeurtenissen;
     // Cursors, focus and the reach of the Tab key: only the answer fields are in the Tab chain;
     // buttons, check boxes and settings fields take the focus on a click.
@@ -394,7 +402,10 @@ void TForm1::KoppelGebeurtenissen() {
         v->setCursor(Qt::ArrowCursor);
     }
     KlokVenster->setCursor(Qt::ForbiddenCursor);
+}
 
+void TForm1::KoppelKnoppen() {
+    auto& g = *gebeurtenissen;
     g.OpActivering([this] { FormActivate(); });
     g.OpKlik(Image4, [this] { Image4Click(); });
     g.OpKlik(Image1, [this] { Image1Click(); });
@@ -407,7 +418,11 @@ void TForm1::KoppelGebeurtenissen() {
     g.ReserveerSneltoets(Sneltoets(QStringLiteral("OefenDezeKnop")));
     g.ReserveerSneltoets(Sneltoets(QStringLiteral("KaartAfdrukKnop")));
     g.ReserveerSneltoets(Sneltoets(QStringLiteral("StopOefenenKnop")));
+}
 
+// The ten rows' answer fields, and what the whole set of rows answers to.
+void TForm1::KoppelRijen() {
+    auto& g = *gebeurtenissen;
     for (int k = 1; k <= 10; ++k) {
         QLineEdit* veld = rijen[k - 1].Result;
         const auto rij = static_cast<std::size_t>(k - 1);
@@ -428,7 +443,10 @@ void TForm1::KoppelGebeurtenissen() {
     g.OpHulpmiddel([this] { ToonGrens(); });
     g.OpKlik(Kontroleer, [this] { KontroleerClick(); });
     g.OpKlik(VolgendeOefening, [this] { VolgendeOefeningClick(); });
+}
 
+void TForm1::KoppelInstellingen() {
+    auto& g = *gebeurtenissen;
     g.OpFocusIn(MaxTerm1.veld, [this] { MaxTerm1Enter(); });
     g.OpFocusIn(MaxTerm2.veld, [this] { MaxTerm1Enter(); });
     g.OpFocusIn(TimerMinuten.veld, [this] { MaxTerm1Enter(); });
@@ -451,7 +469,10 @@ void TForm1::KoppelGebeurtenissen() {
 
     g.OpKlik(Startknop, [this] { StartknopClick(); });
     g.OpKlik(OKKnop1, [this] { OKKnop1Click(); });
+}
 
+void TForm1::KoppelSneltoetsenEnHulp() {
+    auto& g = *gebeurtenissen;
     // Every action has a key: the shortcut presses its control as a click would.
     for (auto* w : findChildren<QWidget*>())
         if (const QKeySequence toets = Sneltoets(w->objectName()); !toets.isEmpty())

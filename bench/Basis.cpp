@@ -1,6 +1,9 @@
 // The baseline: a bare Qt window of the same size with the same number and kinds of widgets,
-// nested and hidden alike, with Qt's default fonts and colours and no reactions of its own.
-// On its first activation it writes the ten exercises and focuses the first answer field.
+// nested and hidden alike, with Qt's default colours and no reactions of its own. On its first
+// activation it writes the ten exercises and focuses the first answer field. Built twice: with
+// Qt's default font everywhere (bench_basis), and with the font variants our window's first
+// screen shows on the same widgets (bench_basis_letters, QUORBEL_BASIS_LETTERS); the fonts are
+// the only difference.
 
 #include "Meting.h"
 
@@ -18,6 +21,19 @@
 #include <cstring>
 
 namespace {
+
+// Liberation Sans, bold, at `pixels`, as our window asks for it; nothing in the build with Qt's
+// default font.
+void Letter([[maybe_unused]] QWidget* w, [[maybe_unused]] int pixels,
+            [[maybe_unused]] bool cursief = false) {
+#ifdef QUORBEL_BASIS_LETTERS
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setPixelSize(pixels);
+    f.setBold(true);
+    f.setItalic(cursief);
+    w->setFont(f);
+#endif
+}
 
 QLabel* Label(QWidget* ouder, QRect plaats, const QString& tekst) {
     auto* l = new QLabel(tekst, ouder);
@@ -64,6 +80,7 @@ public:
     TBasisVenster() {
         setFixedSize(888, 647);
         setWindowTitle(QStringLiteral("Basis"));
+        Letter(this, 13);
 
         auto* groep = new QGroupBox(QStringLiteral("Instellingen"), this);
         groep->setGeometry(24, 9, 841, 89);
@@ -86,19 +103,24 @@ public:
 
         Beeld(this, {26, 104, 57, 25}, QStringLiteral(":/beelden/stop.svg"));
         Label(this, {152, 109, 100, 17}, QStringLiteral("Oefening nr. : :"));
-        Label(this, {256, 105, 20, 24}, QStringLiteral("1"));
-        Knop(this, {353, 107, 62, 23}, QStringLiteral("RESET"), false);
-        Label(this, {416, 106, 87, 24}, QString())->hide();
+        Letter(Label(this, {256, 105, 20, 24}, QStringLiteral("1")), 19);
+        Letter(Knop(this, {353, 107, 62, 23}, QStringLiteral("RESET"), false), 13, true);
+        auto* klok = Label(this, {416, 106, 87, 24}, QString());
+        Letter(klok, 19);
+        klok->hide();
         Knop(this, {431, 107, 62, 22}, QStringLiteral("START"), false);
         Knop(this, {745, 105, 120, 24}, QStringLiteral("TAFELKAART"), true);
 
         auto* oefeningen = Kader(this, {24, 134, 642, 314}, true);
-        Label(oefeningen, {14, 7, 600, 17},
-              QStringLiteral("Nr.  Vermenigvuldiger               Tafel                 "
-                             "                 Product                            Test"));
+        Letter(oefeningen, 16, true);
+        Letter(Label(oefeningen, {14, 7, 600, 17},
+                     QStringLiteral("Nr.  Vermenigvuldiger               Tafel                 "
+                                    "                 Product                            Test")),
+               13, true);
         for (int k = 0; k < 10; ++k) {
             const int top = 36 + 27 * k;
-            Label(oefeningen, {12, top, 29, 18}, QStringLiteral("%1)").arg(k + 1));
+            Letter(Label(oefeningen, {12, top, 29, 18}, QStringLiteral("%1)").arg(k + 1)), 13,
+                   true);
             rijen[k].term1 = Label(oefeningen, {50, top, 106, 18}, QStringLiteral("00000000000"));
             Label(oefeningen, {171, top, 12, 18}, QStringLiteral("x"));
             rijen[k].term2 = Label(oefeningen, {196, top, 106, 18}, QStringLiteral("00000000000"));
@@ -109,14 +131,14 @@ public:
         }
 
         auto* punten = Kader(this, {687, 134, 177, 313}, true);
-        Label(punten, {24, 28, 120, 17}, QStringLiteral("Behaalde punten"));
-        Label(punten, {35, 66, 105, 37}, QStringLiteral("0"));
-        Label(punten, {72, 135, 40, 30}, QStringLiteral("OP"));
-        Label(punten, {35, 197, 105, 37}, QStringLiteral("10"));
-        Label(punten, {26, 260, 120, 17}, QStringLiteral("Maximum punten"));
+        Letter(Label(punten, {24, 28, 120, 17}, QStringLiteral("Behaalde punten")), 13, true);
+        Letter(Label(punten, {35, 66, 105, 37}, QStringLiteral("0")), 32);
+        Letter(Label(punten, {72, 135, 40, 30}, QStringLiteral("OP")), 24);
+        Letter(Label(punten, {35, 197, 105, 37}, QStringLiteral("10")), 32);
+        Letter(Label(punten, {26, 260, 120, 17}, QStringLiteral("Maximum punten")), 13, true);
 
-        Knop(this, {68, 456, 262, 24}, QStringLiteral("VOLGENDE OEFENING"), false);
-        Knop(this, {397, 455, 136, 23}, QStringLiteral("CONTROLEER"), true);
+        Letter(Knop(this, {68, 456, 262, 24}, QStringLiteral("VOLGENDE OEFENING"), false), 16);
+        Letter(Knop(this, {397, 455, 136, 23}, QStringLiteral("CONTROLEER"), true), 16);
         auto* help = new QTextEdit(this);
         help->setGeometry(24, 488, 841, 147);
         help->setReadOnly(true);

@@ -1,7 +1,8 @@
 // The benchmark's driver: runs our window and the bare Qt window side by side (A B A B ...), reads
 // their times, peak memory and idle cost from the kernel, counts their start-up instructions under
-// callgrind, runs the in-process reaction times, and prints one table of medians and ratios. It fails only when a program does not run as it
-// should, never because of a figure. Plain C++: it starts programs and reads /proc.
+// callgrind, runs the in-process reaction times, and prints one table of medians and ratios. It
+// fails only when a program does not run as it should, never because of a figure. Plain C++: it
+// starts programs and reads /proc.
 
 #include <algorithm>
 #include <cerrno>
@@ -197,6 +198,26 @@ double Mediaan(std::vector<double> w) {
     std::sort(w.begin(), w.end());
     const std::size_t m = w.size() / 2;
     return w.size() % 2 ? w[m] : (w[m - 1] + w[m]) / 2;
+}
+
+// Each program measured in turn, `rondes` times (A B A B ...: every program of a round runs under
+// the same conditions); the measurements of each program in order.
+template <class Meting>
+auto Beurtelings(int rondes, const std::vector<std::string>& programmas, Meting meet) {
+    std::vector<std::vector<decltype(meet(programmas.front()))>> lijsten(programmas.size());
+    for (int i = 0; i < rondes; ++i)
+        for (std::size_t p = 0; p < programmas.size(); ++p)
+            lijsten[p].push_back(meet(programmas[p]));
+    return lijsten;
+}
+
+// One figure of each measurement.
+template <class T, class Veld>
+std::vector<double> Waarden(const std::vector<T>& metingen, Veld veld) {
+    std::vector<double> w;
+    for (const T& m : metingen)
+        w.push_back(static_cast<double>(m.*veld));
+    return w;
 }
 
 // The median of the ratios of the pairs: each pair ran under the same conditions.
@@ -447,6 +468,8 @@ int main(int argc, char* argv[]) {
     const TOpties o = LeesOpties(argc, argv);
     const std::string ons = o.bin + "/bench_start";
     const std::string basis = o.bin + "/bench_basis";
+    // The same bare window with our window's fonts: the like-for-like baseline of start-up.
+    const std::string basisLetters = o.bin + "/bench_basis_letters";
     const std::string reactie = o.bin + "/bench_reactie";
     const std::string blad = o.bin + "/bench_blad";
     const std::string belastingVoor = Belasting();
@@ -454,36 +477,55 @@ int main(int argc, char* argv[]) {
     // One pair first, not counted: it fills the page cache and the font caches for both.
     const TStart ons0 = MeetStart(ons);
     const TStart basis0 = MeetStart(basis);
-    if (ons0.telling != basis0.telling)
-        Fout("the baseline no longer has the same widgets as our window:\n  ours: " + ons0.telling +
-             "\n  bare: " + basis0.telling);
+    const TStart letters0 = MeetStart(basisLetters);
+    for (const TStart* b : {&basis0, &letters0})
+        if (ons0.telling != b->telling)
+            Fout("the baseline no longer has the same widgets as our window:\n  ours: " +
+                 ons0.telling + "\n  bare: " + b->telling);
 
     // Instructions, A B A B like the times; the figures of a run vary by a few in ten thousand.
-    std::vector<double> hoofdA, hoofdB, alleA, alleB;
+    std::vector<double> hoofdA, hoofdB, alleA, alleB, hoofdC, alleC;
     if (o.instructieParen > 0 || o.alleenInstructies) {
         const std::string valgrind = InPad("valgrind");
         if (valgrind.empty()) Fout("valgrind is not installed (deps/debian-packages.txt lists it)");
-        for (int i = 0; i < std::max(1, o.instructieParen); ++i) {
-            const TInstructies a = MeetInstructies(valgrind, ons);
-            const TInstructies b = MeetInstructies(valgrind, basis);
-            hoofdA.push_back(a.hoofd);
-            hoofdB.push_back(b.hoofd);
-            alleA.push_back(a.alle);
-            alleB.push_back(b.alle);
-        }
+        const auto lijsten = Beurtelings(
+            std::max(1, o.instructieParen), {ons, basis, basisLetters},
+            [&](const std::string& programma) { return MeetInstructies(valgrind, programma); });
+        hoofdA = Waarden(lijsten[0], &TInstructies::hoofd);
+        hoofdB = Waarden(lijsten[1], &TInstructies::hoofd);
+        alleA = Waarden(lijsten[0], &TInstructies::alle);
+        alleB = Waarden(lijsten[1], &TInstructies::alle);
+        hoofdC = Waarden(lijsten[2], &TInstructies::hoofd);
+        alleC = Waarden(lijsten[2], &TInstructies::alle);
     }
+    // Against the bare window with our window's fonts (the goal), and, as before, against the
+    // bare window with Qt's default font everywhere.
     auto rijInstructies = [&](auto&& rij) {
         if (hoofdA.empty()) {
-            std::printf("| start to first set drawn: instructions (millions; callgrind) | not measured "
-                        "in the quick run | – | – | ≤ 1.10 | – |\n");
+            std::printf(
+                "| start to first set drawn: instructions (millions; callgrind) | not measured "
+                "in the quick run | – | – | ≤ 1.05 | – |\n");
             return;
         }
-        const double hoofdR = PaarVerhouding(hoofdA, hoofdB);
-        const double alleR = PaarVerhouding(alleA, alleB);
-        rij("start to first set drawn: instructions, main thread (millions; callgrind)",
-            Mediaan(hoofdA), Mediaan(hoofdB), hoofdR, 1, "≤ 1.10", hoofdR <= 1.10);
-        rij("start to first set drawn: instructions, all threads (millions; callgrind)",
-            Mediaan(alleA), Mediaan(alleB), alleR, 1, "≤ 1.10", alleR <= 1.10);
+        const double hoofdR = PaarVerhouding(hoofdA, hoofdC);
+        const double alleR = PaarVerhouding(alleA, alleC);
+        rij("start to first set drawn: instructions, main thread (millions; callgrind), bare "
+            "window with our fonts",
+            Mediaan(hoofdA), Mediaan(hoofdC), hoofdR, 1, "≤ 1.05", hoofdR <= 1.05);
+        rij("start to first set drawn: instructions, all threads (millions; callgrind), bare "
+            "window with our fonts",
+            Mediaan(alleA), Mediaan(alleC), alleR, 1, "≤ 1.05", alleR <= 1.05);
+        const auto zonderDoel = [](const char* maat, const std::vector<double>& a,
+                                   const std::vector<double>& b) {
+            std::printf("| %s | %s | %s | %s | – | – |\n", maat, Getal(Mediaan(a), 1).c_str(),
+                        Getal(Mediaan(b), 1).c_str(), Getal(PaarVerhouding(a, b), 2).c_str());
+        };
+        zonderDoel("start to first set drawn: instructions, main thread (millions; callgrind), "
+                   "bare window with Qt's default font (the earlier ratio)",
+                   hoofdA, hoofdB);
+        zonderDoel("start to first set drawn: instructions, all threads (millions; callgrind), "
+                   "bare window with Qt's default font (the earlier ratio)",
+                   alleA, alleB);
     };
     auto rij = [](const std::string& maat, double a, double b, double r, int decimalen,
                   const std::string& doel, bool gehaald) {
@@ -499,42 +541,40 @@ int main(int argc, char* argv[]) {
         return std::to_string(n) + (n == 1 ? " callgrind run" : " callgrind runs");
     };
     if (o.alleenInstructies) {
-        std::printf("Quorbel against a bare Qt window: start-up instructions, %s each; load average "
-                    "before %s, after %s\n\n",
-                    instructieRuns(std::max(1, o.instructieParen)).c_str(), belastingVoor.c_str(),
-                    Belasting().c_str());
+        std::printf(
+            "Quorbel against a bare Qt window: start-up instructions, %s each; load average "
+            "before %s, after %s\n\n",
+            instructieRuns(std::max(1, o.instructieParen)).c_str(), belastingVoor.c_str(),
+            Belasting().c_str());
         kop();
         rijInstructies(rij);
         std::printf("\nWidgets in both windows (visible/all): %s\n", ons0.telling.c_str());
         return 0;
     }
 
-    std::vector<double> startA, startB, piekA, piekB;
-    for (int i = 0; i < o.startParen; ++i) {
-        const TStart a = MeetStart(ons);
-        const TStart b = MeetStart(basis);
-        startA.push_back(a.ms);
-        startB.push_back(b.ms);
-        piekA.push_back(a.piekMiB);
-        piekB.push_back(b.piekMiB);
-    }
+    const auto starts = Beurtelings(o.startParen, {ons, basis}, MeetStart);
+    const std::vector<double> startA = Waarden(starts[0], &TStart::ms),
+                              startB = Waarden(starts[1], &TStart::ms),
+                              piekA = Waarden(starts[0], &TStart::piekMiB),
+                              piekB = Waarden(starts[1], &TStart::piekMiB);
 
-    std::vector<double> cpuA, cpuB, gewoonA, gewoonB, wisselA, wisselB;
-    std::map<std::string, long> timersA, timersB;
-    for (int i = 0; i < o.rustParen; ++i) {
-        const TRust a = MeetRust(ons, o);
-        const TRust b = MeetRust(basis, o);
-        cpuA.push_back(a.cpuMs);
-        cpuB.push_back(b.cpuMs);
-        gewoonA.push_back(a.gewoonCpuMs);
-        gewoonB.push_back(b.gewoonCpuMs);
-        wisselA.push_back(a.wissels);
-        wisselB.push_back(b.wissels);
-        for (const auto& [ontvanger, n] : a.timers)
-            timersA[ontvanger] += n;
-        for (const auto& [ontvanger, n] : b.timers)
-            timersB[ontvanger] += n;
-    }
+    const auto rusten = Beurtelings(o.rustParen, {ons, basis}, [&](const std::string& programma) {
+        return MeetRust(programma, o);
+    });
+    const std::vector<double> cpuA = Waarden(rusten[0], &TRust::cpuMs),
+                              cpuB = Waarden(rusten[1], &TRust::cpuMs),
+                              gewoonA = Waarden(rusten[0], &TRust::gewoonCpuMs),
+                              gewoonB = Waarden(rusten[1], &TRust::gewoonCpuMs),
+                              wisselA = Waarden(rusten[0], &TRust::wissels),
+                              wisselB = Waarden(rusten[1], &TRust::wissels);
+    const auto alleTimers = [](const std::vector<TRust>& lijst) {
+        std::map<std::string, long> timers;
+        for (const TRust& r : lijst)
+            for (const auto& [ontvanger, n] : r.timers)
+                timers[ontvanger] += n;
+        return timers;
+    };
+    const auto timersA = alleTimers(rusten[0]), timersB = alleTimers(rusten[1]);
     // Timers of ours: any kind of timer that fired in our window and not in the bare one.
     std::set<std::string> soortenB;
     for (const auto& [ontvanger, n] : timersB)
@@ -560,13 +600,13 @@ int main(int argc, char* argv[]) {
     const std::string paren = tal(o.startParen);
     const std::string rustParen = tal(o.rustParen);
     const std::string rust = Getal(o.rustSeconden, 0) + " s";
-    std::printf("Quorbel against a bare Qt window%s: start-up %s, instructions %s, idle %s of "
-                "%s, reactions median of %d; load average before %s, after %s\n\n",
-                o.snel ? " (quick run: the figures mean nothing)" : "", paren.c_str(),
-                hoofdA.empty() ? "not measured"
-                               : (instructieRuns(static_cast<int>(hoofdA.size())) + " each").c_str(),
-                rustParen.c_str(), rust.c_str(), o.reacties, belastingVoor.c_str(),
-                belastingNa.c_str());
+    std::printf(
+        "Quorbel against a bare Qt window%s: start-up %s, instructions %s, idle %s of "
+        "%s, reactions median of %d; load average before %s, after %s\n\n",
+        o.snel ? " (quick run: the figures mean nothing)" : "", paren.c_str(),
+        hoofdA.empty() ? "not measured"
+                       : (instructieRuns(static_cast<int>(hoofdA.size())) + " each").c_str(),
+        rustParen.c_str(), rust.c_str(), o.reacties, belastingVoor.c_str(), belastingNa.c_str());
     kop();
     const double startR = PaarVerhouding(startA, startB);
     rij("start to first set drawn (ms)", Mediaan(startA), Mediaan(startB), startR, 1, "≤ 1.10",

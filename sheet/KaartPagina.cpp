@@ -29,6 +29,19 @@ std::string Product(const TKaartFeit& f) {
                         static_cast<long double>(f.Vermenigvuldiger));
 }
 
+// A text on the page: X is its left end, centre or right end, Y its baseline.
+auto Schrijver(TKaartPagina& p) {
+    return [&p](double x, double y, std::string t, int grootte, bool vet = false,
+                TUitlijning u = TUitlijning::Links) {
+        p.Teksten.push_back({x, y, std::move(t), grootte, vet, u});
+    };
+}
+
+// The parts of the page from the top down; each returns the height where it ends.
+double TekenRooster(TKaartPagina& p, const TKaartBeeld& beeld);
+double TekenLegende(TKaartPagina& p, const TKaartPaginaTeksten& teksten, double onder);
+double TekenZwak(TKaartPagina& p, const TKaartBeeld& beeld, double y);
+
 } // namespace
 
 std::string KaartFeitTekst(const TKaartFeit& feit, bool metProduct) {
@@ -40,15 +53,22 @@ std::string KaartFeitTekst(const TKaartFeit& feit, bool metProduct) {
 
 TKaartPagina MaakKaartPagina(const TKaartBeeld& beeld, const TKaartPaginaTeksten& teksten) {
     TKaartPagina p;
-    auto tekst = [&p](double x, double y, std::string t, int grootte, bool vet = false,
-                      TUitlijning u = TUitlijning::Links) {
-        p.Teksten.push_back({x, y, std::move(t), grootte, vet, u});
-    };
+    auto tekst = Schrijver(p);
 
     tekst(0, 22, "Tafelkaart", 22, true);
     tekst(0, 50, "Naam: " + std::string(40, '.'), 11);
     tekst(Rand, 50, "Datum: " + teksten.Datum, 11, false, TUitlijning::Rechts);
+    const double onder = TekenRooster(p, beeld);
+    double y = TekenLegende(p, teksten, onder);
+    y = TekenZwak(p, beeld, y);
+    p.Hoogte = std::min(TKaartPagina::HoogsteHoogte, y + 6);
+    return p;
+}
 
+namespace {
+
+double TekenRooster(TKaartPagina& p, const TKaartBeeld& beeld) {
+    auto tekst = Schrijver(p);
     // The grid: a column of table numbers, a row of multipliers, then a cell per fact.
     const auto tafels = Reeks(beeld.Vorm.NulTafel, beeld.Vorm.HoogsteTafel);
     const auto vermenigvuldigers =
@@ -89,7 +109,11 @@ TKaartPagina MaakKaartPagina(const TKaartBeeld& beeld, const TKaartPaginaTeksten
         if (!cel.ProductVerborgen)
             tekst(x + celBreedte - 3, y + 25, Product(cel), 11, false, TUitlijning::Rechts);
     }
+    return onder;
+}
 
+double TekenLegende(TKaartPagina& p, const TKaartPaginaTeksten& teksten, double onder) {
+    auto tekst = Schrijver(p);
     // The legend: each state's mark and its name as on screen.
     double y = onder + 24;
     double x = 0;
@@ -104,7 +128,11 @@ TKaartPagina MaakKaartPagina(const TKaartBeeld& beeld, const TKaartPaginaTeksten
         y += 20;
         tekst(0, y, teksten.Buiten, 11);
     }
+    return y;
+}
 
+double TekenZwak(TKaartPagina& p, const TKaartBeeld& beeld, double y) {
+    auto tekst = Schrijver(p);
     // The weak facts, in columns as wide as the widest needs, as many as the page holds; the
     // last place then says how many more there are.
     if (!beeld.Zwak.empty()) {
@@ -136,6 +164,7 @@ TKaartPagina MaakKaartPagina(const TKaartBeeld& beeld, const TKaartPaginaTeksten
         p.ZwakGetoond = getoond;
         y += regel * static_cast<double>(std::min(rijen, gebruikt));
     }
-    p.Hoogte = std::min(TKaartPagina::HoogsteHoogte, y + 6);
-    return p;
+    return y;
 }
+
+} // namespace

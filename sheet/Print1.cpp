@@ -49,7 +49,13 @@ TPrintDialoog1::TPrintDialoog1(TPrintVerzoek& verzoek, QWidget* hoofdvenster)
     setFont(Lettertype(MsSansSerif, 11, Gewoon));
     ZetAchtergrond(this, Kleur::Groen);
     setCursor(GeenNeerzetCursor());
+    MaakVelden();
+    MaakAantalBladen();
+    KoppelKnoppen();
+}
 
+// The panel with the title, the worksheet's name, the solutions box and the two buttons.
+void TPrintDialoog1::MaakVelden() {
     Panel1 = new TPaneel(this, QStringLiteral("Panel1"), {31, 39, 597, 249}, Kleur::Grijs, true,
                          TPaneel::Bevel::Verlaagd, 5);
     Panel1->setCursor(Qt::ArrowCursor);
@@ -84,7 +90,9 @@ TPrintDialoog1::TPrintDialoog1(TPrintVerzoek& verzoek, QWidget* hoofdvenster)
                                  QStringLiteral("Cancel"), Panel1);
     CancelKnop->setObjectName(QStringLiteral("CancelKnop"));
     CancelKnop->setGeometry(373, 200, 81, 25);
+}
 
+void TPrintDialoog1::MaakAantalBladen() {
     // A class set: in the room right of the solutions box, its caption's Alt+A reaching it.
     AantalBladenLabel = new QLabel(QStringLiteral("&Aantal bladen:"), Panel1);
     AantalBladenLabel->setObjectName(QStringLiteral("AantalBladenLabel"));
@@ -108,7 +116,10 @@ TPrintDialoog1::TPrintDialoog1(TPrintVerzoek& verzoek, QWidget* hoofdvenster)
     AantalBladenLabel->setBuddy(AantalBladen);
     setTabOrder(CheckBox1, AantalBladen);
     setTabOrder(AantalBladen, OKKnop);
+}
 
+// The focus at the start and the buttons' reactions.
+void TPrintDialoog1::KoppelKnoppen() {
     for (auto* knop : {OKKnop, CancelKnop})
         knop->setFocusPolicy(Qt::StrongFocus);
     Edit1->setFocus();

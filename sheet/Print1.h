@@ -30,6 +30,10 @@ protected:
     bool event(QEvent* e) override;
 
 private:
+    // The parts of the dialog, built in this order.
+    void MaakVelden();
+    void MaakAantalBladen();
+    void KoppelKnoppen();
     void FormActivate();
     void OKKnopClick();
     void CancelKnopClick();

@@ -323,3 +323,33 @@ QString ControleerKlassenset(const QString& oefenPdf, const QString& oplossingen
     }
     return {};
 }
+
+QString ControleerSerie(const QString& oefenPdf, const QString& oplossingenPdf, QSizeF papier,
+                        QMarginsF marges, const QString& titel, const QList<int>& bladen,
+                        int aantal, const TOpgaveSerie& serie,
+                        QList<QList<TGelezenOefening>>* oefeningen) {
+    QList<QList<TGelezenOefening>> gelezen;
+    if (auto fout = ControleerKlassenset(oefenPdf, oplossingenPdf, papier, marges, titel, bladen,
+                                         aantal, &gelezen);
+        !fout.isEmpty())
+        return fout;
+    for (int i = 0; i < bladen.size(); ++i) {
+        if (bladen[i] < 1 || bladen[i] > serie.Aantal())
+            return QStringLiteral("sheet %1 of %2 asked for").arg(bladen[i]).arg(serie.Aantal());
+        const auto& blad = serie.Blad(bladen[i]);
+        for (int nr = 1; nr <= TOpgaveBlad::AantalRegels; ++nr) {
+            const auto& regel = blad.Regel(nr);
+            const TGelezenOefening& g = gelezen[i][nr - 1];
+            if (g.Vermenigvuldiger.toStdString() != regel.Vermenigvuldiger ||
+                g.Tafel.toStdString() != regel.Tafel)
+                return QStringLiteral("page %1, exercise %2: %3 x %4 printed, %5 x %6 drawn")
+                    .arg(i + 1)
+                    .arg(nr)
+                    .arg(g.Vermenigvuldiger, g.Tafel,
+                         QString::fromStdString(regel.Vermenigvuldiger),
+                         QString::fromStdString(regel.Tafel));
+        }
+    }
+    if (oefeningen) *oefeningen = std::move(gelezen);
+    return {};
+}

@@ -1,6 +1,8 @@
 #pragma once
 // Reading printed worksheets back from PDF files for the printing tests.
 
+#include "OpgaveSerie.h"
+
 #include <QList>
 #include <QMarginsF>
 #include <QRectF>
@@ -74,6 +76,14 @@ QString ControleerKlassenset(const QString& oefenPdf, const QString& oplossingen
                              QSizeF papier, QMarginsF marges, const QString& titel,
                              const QList<int>& bladen, int aantal,
                              QList<QList<TGelezenOefening>>* oefeningen);
+
+// A class set of `serie` as ControleerKlassenset wants it, with exercise page i holding the
+// exercises of sheet bladen[i] of `serie` in record order. Returns what is wrong, or an empty
+// text; `oefeningen` as for ControleerKlassenset.
+QString ControleerSerie(const QString& oefenPdf, const QString& oplossingenPdf, QSizeF papier,
+                        QMarginsF marges, const QString& titel, const QList<int>& bladen,
+                        int aantal, const TOpgaveSerie& serie,
+                        QList<QList<TGelezenOefening>>* oefeningen = nullptr);
 
 // A page's text (as RegelsVan gives it) without the sheet's number that ends its first line;
 // empty when the first line does not end with it.

@@ -91,6 +91,74 @@ wait "$proces" 2>/dev/null || true
 proces=""
 neemt --in "$eigen"
 
+# A real run with --in, not a dry one, on a scratch root of the test's own, in a mount namespace
+# of the test's own: the command inside leaves a process behind, and a mount below the root
+# stands for one an earlier run left. When the stage is done nothing runs in the root, its mount
+# namespace is gone with everything it mounted there, the mount below the root is undone, what
+# it made inside is gone, and the root and its mark are kept. A root without the mark is still
+# refused for a real run, and left as it was. (Where no private mount namespace can be made, the
+# stage cannot run at all: this part is left out then.)
+if [ "$propagatie" = private ]; then
+    schoon=$(realpath "$werk")/schoon
+    wortel "$schoon"
+    mkdir -p "$schoon/bin" "$schoon/proc" "$schoon/sys" "$schoon/dev" "$schoon/tmp" "$schoon/run" \
+        "$schoon/uit" "$schoon/oud" "$schoon/etc"
+    cp /bin/sh "$schoon/bin/sh"
+    cp /usr/bin/readlink "$schoon/usr/bin/"
+    for programma in /bin/sh /usr/bin/env /usr/bin/sleep /usr/bin/readlink; do
+        for bibliotheek in $(ldd "$programma" | grep -o '/[^ ]*'); do
+            mkdir -p "$schoon$(dirname "$bibliotheek")"
+            cp -L "$bibliotheek" "$schoon$bibliotheek"
+        done
+    done
+    echo 'root:x:0:0:root:/root:/bin/sh' >"$schoon/etc/passwd"
+    vreemd2=$werk/vreemd2
+    mkdir -p "$vreemd2/usr/bin" && cp /usr/bin/env "$vreemd2/usr/bin/"
+    voor_vreemd=$(cd "$vreemd2" && find . | sort)
+    antwoord=$("${als_root[@]}" unshare --mount --propagation private bash -c '
+        set -u
+        schoon=$1 vreemd=$2
+        # On failure, what the stage left running in the root is stopped here.
+        fout() {
+            echo "FOUT: $*"
+            for proces in /proc/[0-9]*; do
+                case $(readlink "$proces/root" 2>/dev/null) in
+                "$schoon" | "$schoon"/*) kill -KILL "${proces#/proc/}" 2>/dev/null ;;
+                esac
+            done
+            exit 0
+        }
+        onder() { awk -v w="$1" '\''$5 == w || index($5, w "/") == 1 { n++ } END { print n + 0 }'\'' /proc/self/mountinfo; }
+        mount -t tmpfs tmpfs "$schoon/oud" || fout "no tmpfs below the root"
+        uit=$(bash scripts/test-debian13 --in "$schoon" /bin/sh -c \
+            "readlink /proc/self/ns/mnt >/uit/ns; sleep 300 </dev/null >/dev/null 2>&1 & echo \$! >/uit/pid; echo binnen" 2>&1) ||
+            fout "the run failed: $uit"
+        [[ $uit == *binnen* ]] || fout "the command did not run: $uit"
+        ns=$(cat "$schoon/uit/ns")
+        [[ $ns == mnt:* ]] && [ "$ns" != "$(readlink /proc/self/ns/mnt)" ] ||
+            fout "the command ran in no mount namespace of its own: $ns"
+        for proces in /proc/[0-9]*; do
+            doel=$(readlink "$proces/root" 2>/dev/null) || continue
+            case $doel in "$schoon" | "$schoon"/*) fout "process ${proces#/proc/} still runs in the root" ;; esac
+            [ "$(readlink "$proces/ns/mnt" 2>/dev/null)" != "$ns" ] ||
+                fout "process ${proces#/proc/} still holds the run'\''s mount namespace"
+        done
+        [ "$(onder "$schoon")" -eq 0 ] || fout "mounts left below the root: $(grep -F "$schoon" /proc/self/mountinfo)"
+        for map in dev proc sys tmp run; do
+            [ -z "$(ls -A "$schoon/$map")" ] || fout "$map in the root not left empty: $(ls -A "$schoon/$map")"
+        done
+        [ -f "$schoon/.quorbel-debian13-wortel" ] && [ -x "$schoon/usr/bin/env" ] || fout "the root was not kept"
+        bash scripts/test-debian13 --proef --in "$schoon" >/dev/null 2>&1 || fout "the root is refused after its run"
+        status=0
+        uit=$(bash scripts/test-debian13 --in "$vreemd" /usr/bin/env true 2>&1) || status=$?
+        [ "$status" -eq 1 ] && [[ $uit == *"no mark"* ]] || fout "a root without the mark was not refused: $status $uit"
+        [ "$(onder "$vreemd")" -eq 0 ] || fout "something was mounted in the root without the mark"
+        echo schoon
+    ' - "$schoon" "$vreemd2")
+    [ "$antwoord" = schoon ] || fout "the clean-up of a real run: $antwoord"
+    [ "$(cd "$vreemd2" && find . | sort)" = "$voor_vreemd" ] || fout "the root without the mark was changed"
+fi
+
 # The mirror: a third-party source that comes first and calls its suite "stable" is passed over
 # for the first whose Release file says Debian; the security archive likewise.
 apt=$werk/apt
@@ -126,4 +194,4 @@ verwacht="0 test-debian13: would take the mirror http://deb.example.net/debian a
 rm "$apt/etc/apt/sources.list.d/debian.sources"
 antwoord=$(QUORBEL_DEBIAN13_APT=$apt proef)
 [[ $antwoord == "1 test-debian13: no Debian archive"* ]] || fout "a third-party mirror was taken: $antwoord"
-echo "debian13_veilig: refusals and the mirror as they should be"
+echo "debian13_veilig: refusals, a real run's clean-up and the mirror as they should be"

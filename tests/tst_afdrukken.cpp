@@ -385,19 +385,12 @@ void TstAfdrukken::klassenset() {
     const QSizeF maat = QPageSize(QPageSize::PageSizeId(papier)).size(QPageSize::Point);
     const double m = marge >= 0 ? marge : 12;
     QList<QList<TGelezenOefening>> gelezen;
-    const auto fout = ControleerKlassenset(bestand, OplossingenBestand(bestand), maat,
-                                           QMarginsF(m, m, m, m), titel, bladen, aantal, &gelezen);
+    const auto fout = ControleerSerie(bestand, OplossingenBestand(bestand), maat,
+                                      QMarginsF(m, m, m, m), titel, bladen, aantal, serie, &gelezen);
     QVERIFY2(fout.isEmpty(), qPrintable(fout));
-    for (int i = 0; i < bladen.size(); ++i) {
-        const auto& blad = serie.Blad(bladen[i]);
-        for (int nr = 1; nr <= TOpgaveBlad::AantalRegels; ++nr) {
-            QCOMPARE(gelezen[i][nr - 1].Vermenigvuldiger.toStdString(),
-                     blad.Regel(nr).Vermenigvuldiger);
-            QCOMPARE(gelezen[i][nr - 1].Tafel.toStdString(), blad.Regel(nr).Tafel);
-        }
-        // Classic sheets are alike; drawn ones differ.
-        if (i > 0) QCOMPARE(gelezen[i] == gelezen[0], klassiek);
-    }
+    // Classic sheets are alike; drawn ones differ.
+    for (int i = 1; i < bladen.size(); ++i)
+        QCOMPARE(gelezen[i] == gelezen[0], klassiek);
 }
 
 // Pages of one job that differ in size are printed at the scale the largest needs, each centred

@@ -280,16 +280,9 @@ void TstCupsDruk::klassenset() {
     QVERIFY2(!oefenPdf.isEmpty() && !oplossingenPdf.isEmpty(), qPrintable(server.Log()));
 
     const QSizeF maat = QPageSize(QPageSize::PageSizeId(papier)).size(QPageSize::Point);
-    QList<QList<TGelezenOefening>> gelezen;
-    const auto fout = ControleerKlassenset(oefenPdf, oplossingenPdf, maat, minimum, titel, bladen,
-                                           aantal, &gelezen);
+    const auto fout =
+        ControleerSerie(oefenPdf, oplossingenPdf, maat, minimum, titel, bladen, aantal, serie);
     QVERIFY2(fout.isEmpty(), qPrintable(fout));
-    for (int i = 0; i < bladen.size(); ++i)
-        for (int nr = 1; nr <= TOpgaveBlad::AantalRegels; ++nr) {
-            QCOMPARE(gelezen[i][nr - 1].Vermenigvuldiger.toStdString(),
-                     serie.Blad(bladen[i]).Regel(nr).Vermenigvuldiger);
-            QCOMPARE(gelezen[i][nr - 1].Tafel.toStdString(), serie.Blad(bladen[i]).Regel(nr).Tafel);
-        }
 }
 
 // The tafelkaart's page through either queue, on A4 and Letter and any margins: one sheet, never

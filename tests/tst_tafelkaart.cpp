@@ -4,6 +4,7 @@
 #include "Klok.h"
 #include "PdfLezen.h"
 #include "SessieVerslag.h"
+#include "Vlotheid.h"
 #include "Teksten.h"
 #include "Vensterhulp.h"
 
@@ -22,6 +23,7 @@
 #include <QTimer>
 #include <QSet>
 
+#include <array>
 #include <random>
 
 using namespace Hulp;
@@ -33,6 +35,20 @@ void Antwoord(TForm1& w, const QString& patroon) {
     Klik(Zoek(w, Rij(1, "Result")));
     for (int k = 1; k <= 10; ++k) {
         QWidget* veld = QApplication::focusWidget();
+        const QChar c = patroon.at(k - 1);
+        if (c == u'+') Typ(veld, Product(w, k));
+        if (c == u'-') Typ(veld, QStringLiteral("-1,5"));
+        Enter(veld);
+    }
+}
+
+// As Antwoord, with `wachtMs[k - 1]` of the clock passing in row k before its answer is typed.
+void AntwoordNaWachten(TForm1& w, TTestKlok& klok, const QString& patroon,
+                       const std::array<int, 10>& wachtMs) {
+    Klik(Zoek(w, Rij(1, "Result")));
+    for (int k = 1; k <= 10; ++k) {
+        QWidget* veld = QApplication::focusWidget();
+        klok.Verstrijk(std::chrono::milliseconds(wachtMs[k - 1]));
         const QChar c = patroon.at(k - 1);
         if (c == u'+') Typ(veld, Product(w, k));
         if (c == u'-') Typ(veld, QStringLiteral("-1,5"));
@@ -1050,31 +1066,51 @@ void TstTafelkaart::oefenenTerugkeerEnKaart() {
     QCOMPARE(Oefeningen(*w), set);
 }
 
-// Random sets with random answers, some checked twice: after every set each shown cell says what
-// a model kept here, from the rows on screen, says of it. The clock stands still, so every row is
-// within the limit unless its answer changed after the set's first check.
+// Random sets with random answers after random waits, some checked twice: after every set each
+// shown cell says what a model kept here, from the rows on screen, says of it. A row is within the
+// default limit when its answer is right, its wait before the first check (with the waits of the
+// empty rows just before it) was at most the limit, and it did not change after that check. The exercises and the answers come from one seed.
 void TstTafelkaart::kaartVolgtDeControles() {
+    const std::uint64_t zaad = 20261213;
+    const int grens = static_cast<int>(standaardVlotGrensMs);
+    const std::array<int, 5> wachten = {0, grens / 2, grens, grens + 1, 3 * grens};
     TTestKlok klok;
     auto w = Start();
     w->ZetKlok(klok);
+    w->ZetZaadBron([zaden = std::mt19937_64(zaad)]() mutable { return zaden(); });
     Klik(Zoek(*w, "OnderliggendeTafels"));
     struct TPoging {
         bool goed, binnen;
+        bool opDeGrens; // within only because a wait of exactly the limit counts as within
         int set = 0;
     };
     QMap<QPair<int, int>, QList<TPoging>> model; // multiplier, table: every check
-    std::mt19937 toeval(20261213);
-    for (int set = 0; set < 12; ++set) {
-        std::array<bool, 10> gewijzigd{}; // after the set's first check
+    int hangtAfVanDeGrens = 0; // cells shown whose state a wait of exactly the limit decided
+    std::mt19937 toeval(static_cast<std::mt19937::result_type>(zaad));
+    for (int set = 0; set < 40; ++set) {
+        std::array<bool, 10> gewijzigd{};  // after the set's first check
+        std::array<int, 10> eersteWacht{}; // before it
         for (int controle = 0; controle < 2; ++controle) {
             QString patroon;
-            for (int k = 0; k < 10; ++k)
+            std::array<int, 10> wacht{};
+            for (int k = 0; k < 10; ++k) {
                 patroon += "++++-."[toeval() % 6];
+                wacht[k] = wachten[toeval() % wachten.size()];
+            }
+            // The time of a row left empty goes to the next row answered, where the pupil went
+            // on thinking.
+            if (controle == 0) {
+                int meegenomen = 0;
+                for (int k = 0; k < 10; ++k) {
+                    eersteWacht[k] = meegenomen + wacht[k];
+                    meegenomen = patroon.at(k) == u'.' ? eersteWacht[k] : 0;
+                }
+            }
             if (controle == 1)
                 for (int k = 1; k <= 10; ++k)
                     gewijzigd[k - 1] = gewijzigd[k - 1] || patroon.at(k - 1) != u'.' ||
                                        (k == 1 && !Tekst(*w, Rij(1, "Result")).isEmpty());
-            Antwoord(*w, patroon);
+            AntwoordNaWachten(*w, klok, patroon, wacht);
             DrukSneltoets("Kontroleer");
             if (controle == 0 && toeval() % 2) continue; // a set checked twice, or once
             break;
@@ -1087,34 +1123,45 @@ void TstTafelkaart::kaartVolgtDeControles() {
                                        Tekst(*w, Rij(k, "Term2")).toInt()};
             opScherm << feit << QPair<int, int>{feit.second, feit.first};
             const bool goed = Tekst(*w, Rij(k, "Kontrol")) == "GOED";
-            const TPoging vorig = inSet.value(feit, {true, true});
-            inSet[feit] = {vorig.goed && goed, vorig.binnen && goed && !gewijzigd[k - 1]};
+            const TPoging vorig = inSet.value(feit, {true, true, false});
+            const bool binnen =
+                vorig.binnen && goed && !gewijzigd[k - 1] && eersteWacht[k - 1] <= grens;
+            inSet[feit] = {vorig.goed && goed, binnen,
+                           binnen && (vorig.opDeGrens || eersteWacht[k - 1] == grens)};
         }
         for (auto it = inSet.cbegin(); it != inSet.cend(); ++it)
-            model[it.key()] << TPoging{it.value().goed, it.value().binnen, set};
+            model[it.key()] << TPoging{it.value().goed, it.value().binnen, it.value().opDeGrens,
+                                       set};
         DrukSneltoets("TafelkaartKnop");
         for (int v = 1; v <= 10; ++v)
             for (int t = 1; t <= 10; ++t) {
                 // Vlot: the last two checks within the limit and, once one was not, the ones
                 // within since then spanning three sets.
                 const auto pogingen = model.value({v, t});
-                int eersteBinnen = -1;
-                bool gemist = false;
-                for (const TPoging& p : pogingen) {
-                    if (!p.binnen) {
-                        gemist = true;
-                        eersteBinnen = -1;
-                    } else if (eersteBinnen < 0) {
-                        eersteBinnen = p.set;
+                const auto staatVan = [&pogingen](bool grensTelt) {
+                    const auto telt = [grensTelt](const TPoging& p) {
+                        return p.binnen && (grensTelt || !p.opDeGrens);
+                    };
+                    int eersteBinnen = -1;
+                    bool gemist = false;
+                    for (const TPoging& p : pogingen) {
+                        if (!telt(p)) {
+                            gemist = true;
+                            eersteBinnen = -1;
+                        } else if (eersteBinnen < 0) {
+                            eersteBinnen = p.set;
+                        }
                     }
-                }
-                const bool vlot = pogingen.size() >= 2 && pogingen.last().binnen &&
-                                  (gemist ? pogingen.last().set - eersteBinnen >= 3
-                                          : pogingen.at(pogingen.size() - 2).binnen);
-                const QString staat = pogingen.isEmpty()     ? "nog niet gemaakt"
-                                      : !pogingen.last().goed ? "fout"
-                                      : vlot                  ? "vlot"
-                                                              : "goed";
+                    const bool vlot = pogingen.size() >= 2 && telt(pogingen.last()) &&
+                                      (gemist ? pogingen.last().set - eersteBinnen >= 3
+                                              : telt(pogingen.at(pogingen.size() - 2)));
+                    return pogingen.isEmpty()      ? "nog niet gemaakt"
+                           : !pogingen.last().goed ? "fout"
+                           : vlot                  ? "vlot"
+                                                   : "goed";
+                };
+                const QString staat = staatVan(true);
+                if (staat != staatVan(false)) ++hangtAfVanDeGrens;
                 const QString feit =
                     opScherm.contains({v, t}) || staat != "vlot"
                         ? QStringLiteral("%1 maal %2").arg(v).arg(t)
@@ -1125,6 +1172,8 @@ void TstTafelkaart::kaartVolgtDeControles() {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         DrukSneltoets("VolgendeOefening");
     }
+    // The seed reaches the limit itself: a wait of exactly the limit decided some cell.
+    QVERIFY(hangtAfVanDeGrens > 0);
 }
 
 // During a competition the button is disabled, as the settings are; START under an open map
