@@ -63,7 +63,9 @@ const TTekst helpTeksten[] = {
     {"TafelkaartKnop",
      "\rDe tafelkaart toont welke tafels u in deze sessie al kent: per oefening rood als ze bij "
      "de laatste controle fout was, oranje als ze goed was, groen als ze vlot gaat (goed binnen "
-     "de gekozen tijd, bij de laatste controle en nog eens bij een van de twee ervoor).\r"
+     "de gekozen tijd, bij de laatste controle en nog eens bij een van de twee ervoor; na een "
+     "fout pas als de vlotte antwoorden sindsdien minstens drie reeksen van tien uit elkaar "
+     "liggen).\r"
      "Er wordt niets bewaard: na het sluiten van het programma begint de kaart opnieuw."},
     {"KaartAfdrukKnop",
      "\rDrukt de tafelkaart af op één blad, met een lijn voor de naam en de datum, zodat ze "
@@ -109,6 +111,8 @@ const TTekst tooltips[] = {
     {"StopOefenenKnop", "Stop met oefenen en ga terug naar uw oefening."},
     {"TafelkaartSluiten", "Sluit de tafelkaart."},
     {"KaartAfdrukKnop", "Druk de tafelkaart af."},
+    {"Legende4", "Goed binnen de tijd, nu en bij een van de twee keren ervoor. Na een fout pas "
+                 "als de vlotte antwoorden drie reeksen van tien uit elkaar liggen."},
 };
 
 // The keyboard shortcuts: Alt and a letter of the control's caption or purpose. Captions show no
