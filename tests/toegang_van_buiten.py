@@ -484,7 +484,7 @@ def toetsenbord_en_lezer(programma):
 
 def tafelkaart_volgt(programma):
     """A pupil with the keyboard alone does three sets, opens the tafelkaart, finds the facts
-    missed named cell by cell (the products of the facts on screen kept back), practises them
+    missed named cell by cell (a product only for a fact "vlot" and not on screen), practises them
     with OEFEN DEZE until "Alles vlot!", hearing the right product of a wrong row, and finds the
     drill as it was. Every key is a real X key event; everything is read over AT-SPI. With
     assistive technology on from the start the limit is "geen tijd": right or wrong alone counts,
@@ -498,8 +498,9 @@ def tafelkaart_volgt(programma):
                      for naam in ("CONTROLEER", "VOLGENDE OEFENING", "TAFELKAART")}
             verwacht(toets["TAFELKAART"] == "Alt+L", "TAFELKAART has the key " + toets["TAFELKAART"])
 
-            # Per fact (multiplier, table): its last three checks, right or not, the last last.
+            # Per fact (multiplier, table): its checks, (right or not, the set), the last last.
             pogingen = {}
+            sets = [0]  # the sets checked so far, as the record numbers them
 
             def rijen():
                 """The rows as the answer fields name them: (multiplier, table, verdict, product)."""
@@ -528,15 +529,22 @@ def tafelkaart_volgt(programma):
                 for feit, fout in feiten:
                     in_set[feit] = in_set.get(feit, False) or fout
                 for feit, fout in in_set.items():
-                    pogingen[feit] = (pogingen.get(feit, []) + [not fout])[-3:]
+                    pogingen[feit] = pogingen.get(feit, []) + [(not fout, sets[0])]
+                sets[0] += 1
 
             def staat(feit):
+                # Without a limit "vlot" is right twice in a row; once missed, the right answers
+                # since then must span three sets.
                 p_ = pogingen.get(feit)
                 if not p_:
                     return "nog niet gemaakt"
-                if not p_[-1]:
+                if not p_[-1][0]:
                     return "fout"
-                return "vlot" if sum(p_) >= 2 else "goed"
+                gemist = [i for i, (goed, _) in enumerate(p_) if not goed]
+                if gemist:
+                    eerste = p_[gemist[-1] + 1][1]
+                    return "vlot" if p_[-1][1] - eerste >= 3 else "goed"
+                return "vlot" if len(p_) >= 2 else "goed"
 
             def kaart_open():
                 merk = len(lezer.gebeurtenissen)
@@ -560,7 +568,8 @@ def tafelkaart_volgt(programma):
                     m = KAARTCEL.match(o.name or "")
                     if m and o.getState().contains(lezer.pyatspi.STATE_SHOWING):
                         v, t = int(m.group(1)), int(m.group(2))
-                        if (v, t) in op_scherm:
+                        # A product only for a fact known by heart and not being asked.
+                        if (v, t) in op_scherm or staat((v, t)) != "vlot":
                             verwacht(m.group(3) is None, "the cell %r gives its product" % o.name)
                         else:
                             verwacht(m.group(3) is not None and int(m.group(3)) == v * t,

@@ -351,9 +351,13 @@ void TstCupsDruk::tafelkaart() {
                             .arg(inkt.bottom())));
     const QString tekst = RegelsVan(woorden);
     for (const char* deel : {"nog niet gemaakt", "fout", "goed", "vlot",
-                             "Nog oefenen:", "4 × 8", "Datum: 13 december 2026"})
+                             "Nog oefenen:", "Datum: 13 december 2026"})
         QVERIFY2(tekst.contains(QString::fromUtf8(deel)),
                  qPrintable(deel + QStringLiteral("\n") + tekst));
+    // The most missed first in the list, without its product: nothing on the page to copy.
+    QVERIFY2(tekst.contains(QRegularExpression(QStringLiteral("Nog oefenen:\\n4 ?× ?8\\n"))),
+             qPrintable(tekst));
+    QVERIFY2(!tekst.contains(QStringLiteral("= 32")), qPrintable(tekst));
 }
 
 // The system's print dialog opens on the server's default printer, the file proposed for
