@@ -229,6 +229,9 @@ QString TAap::Stap() {
         QObject::connect(Zoek<QPushButton>(w, "OefenDezeKnop"), &QPushButton::clicked,
                          [this] { oefenDezeGedrukt = true; });
     }
+    // A pupil thinks between keys: the clock moves, so that rows come out within the limit and
+    // over it, and the record's states and the map's products follow from real times.
+    if (Getal(3) == 0) klok.Verstrijk(std::chrono::milliseconds(Getal(5000)));
     static const QString tekens =
         QStringLiteral("0123456789012345678901234567890+-,.,.eE aZ\u00e9\u20ac\u0660");
     const int soort = Getal(100);
