@@ -10,7 +10,34 @@
 #include <cmath>
 #include <vector>
 
+#include <cstdlib>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <linux/close_range.h>
 #include <unistd.h>
+
+namespace {
+// Every descriptor but the standard three is closed by the exec that follows; where it does not
+// happen, they stay open and the program goes on.
+void SluitBijStart() {
+#ifdef CLOSE_RANGE_CLOEXEC
+    if (::close_range(3, ~0U, CLOSE_RANGE_CLOEXEC) == 0) return;
+#endif
+    // Older kernels: each open descriptor marked by hand.
+    if (DIR* map = ::opendir("/proc/self/fd")) {
+        const int eigen = ::dirfd(map);
+        while (const dirent* d = ::readdir(map)) {
+            char* einde = nullptr;
+            const long fd = std::strtol(d->d_name, &einde, 10);
+            if (einde == d->d_name || *einde != '\0' || fd < 3 || fd == eigen) continue;
+            const int vlaggen = ::fcntl(static_cast<int>(fd), F_GETFD);
+            if (vlaggen >= 0) ::fcntl(static_cast<int>(fd), F_SETFD, vlaggen | FD_CLOEXEC);
+        }
+        ::closedir(map);
+    }
+}
+} // namespace
 
 void TGebeurtenissen::KiesVenstersysteem() {
     // Under X the window manager draws the title bar as the window asks (close only), the
@@ -54,6 +81,9 @@ void TGebeurtenissen::PasSchaalAan(QSize besturingen) {
     if (!getal || !(factor > 0)) factor = 1;
     qputenv("QT_SCALE_FACTOR", QByteArray::number(factor * past / schaal, 'g', 8));
     qputenv(gekozen, "1");
+    // The libraries behind QApplication (the X connection, the accessibility bus, fontconfig)
+    // hold descriptors that need not be close-on-exec: none of them may reach the new program.
+    SluitBijStart();
     ::execv("/proc/self/exe", argumenten.data());
     // Not started again: on at the desktop's scale, as before.
     if (eerder.isNull())

@@ -63,7 +63,9 @@ anders_dan() { import -window root "$2" && ! cmp -s "$1" "$2"; }
 ronde() {
     local beheerder=$1 procent=$2
     echo "Xft.dpi: $((96 * procent / 100))" | xrdb -merge
-    XDG_CURRENT_DESKTOP=GNOME GTK_THEME=Adwaita:dark "$programma" >"$tmp/quorbel.log" 2>&1 &
+    # Descriptor 9, left open by whoever started it: the program keeps it, unless it starts
+    # itself again at another scale, which passes on none of the first process's descriptors.
+    XDG_CURRENT_DESKTOP=GNOME GTK_THEME=Adwaita:dark "$programma" 9>"$tmp/geerfd" >"$tmp/quorbel.log" 2>&1 &
     pid=$!
     pids+=($pid)
     wacht sh -c "xdotool search --onlyvisible --name '^Quorbel v' | grep -q ." ||
@@ -72,6 +74,12 @@ ronde() {
     wacht sh -c "xprop -id $venster -notype _NET_FRAME_EXTENTS | grep -q '='" ||
         fout "$beheerder gave the window no frame"
     grep -q 'libqgtk3\.so' "/proc/$pid/maps" || fout "Qt did not load its GTK platform theme"
+    if ((procent == 125)); then
+        ls -l "/proc/$pid/fd" | grep -q 'geerfd' || fout "at 125 % the program lost its descriptor 9"
+    else
+        ! ls -l "/proc/$pid/fd" | grep -q 'geerfd' ||
+            fout "started again at $procent %, the program still holds the first one's descriptor 9"
+    fi
 
     # The client area's place on the screen and the frame round it: left, right, top, bottom.
     read -r x y < <(xwininfo -id "$venster" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {print x, $NF}')
