@@ -245,7 +245,8 @@ void TForm1::OefResultClick(int k) { rijen[k - 1].Result->clear(); }
 
 bool TForm1::OefResultKeyPress(int k, int toets) {
     if (!IsEnter(toets)) return false;
-    rijen[k % 10].Result->setFocus(Qt::OtherFocusReason);
+    // Round the rows on screen: a short practice set has its others hidden.
+    rijen[static_cast<std::size_t>(k) % aantalRijen].Result->setFocus(Qt::OtherFocusReason);
     return true;
 }
 

@@ -202,6 +202,7 @@ private slots:
     void verborgenProducten();
     void oefenen();
     void oefenOordeel();
+    void korteOefenSet();
     void oefenenEinde_data();
     void oefenenEinde();
     void oefenenInstellingen_data();
@@ -904,6 +905,46 @@ void TstTafelkaart::oefenOordeel() {
     QCOMPARE(Zoek(*w, Rij(1, "Kontrol"))->width(), 68);
 }
 
+// With nearly every fact in practice a practice set holds fewer rows: the others are hidden and
+// no old exercise is checked again; the drill's ten rows come back when practice ends.
+void TstTafelkaart::korteOefenSet() {
+    TTestKlok klok;
+    auto w = Start();
+    w->ZetKlok(klok);
+    QStringList feiten;
+    for (int t = 1; t <= 12; ++t)
+        for (int v = 1; v <= 12; ++v)
+            feiten << QStringLiteral("%1 x %2").arg(v).arg(t);
+    for (qsizetype i = 0; i < feiten.size(); i += 10) {
+        QStringList set = feiten.mid(i, 10);
+        while (set.size() < 10)
+            set << set.last();
+        Zet(*w, set);
+        Antwoord(*w, QStringLiteral(".........."));
+        DrukSneltoets("Kontroleer");
+    }
+    DrukSneltoets("TafelkaartKnop");
+    DrukSneltoets("OefenDezeKnop");
+    QVERIFY(w->Oefent());
+    int getoond = 0;
+    for (int k = 1; k <= 10; ++k) {
+        const bool zichtbaar = Zoek(*w, Rij(k, "Result"))->isVisible();
+        QCOMPARE(Zoek(*w, Rij(k, "Term1"))->isVisible(), zichtbaar);
+        getoond += zichtbaar;
+    }
+    QCOMPARE(getoond, 5);
+    const std::size_t sets = w->Sessie().Sets().size();
+    Antwoord(*w, QStringLiteral("+++++....."));
+    // Enter on the last row shown goes round to the first.
+    QCOMPARE(QApplication::focusWidget(), Zoek(*w, Rij(1, "Result")));
+    DrukSneltoets("Kontroleer");
+    QCOMPARE(w->Sessie().Sets().size(), sets + 1);
+    QCOMPARE(w->Sessie().Sets().back().Rijen.size(), std::size_t{5});
+    DrukSneltoets("StopOefenenKnop");
+    for (int k = 1; k <= 10; ++k)
+        QVERIFY(Zoek(*w, Rij(k, "Result"))->isVisible());
+}
+
 // However practice ends, the drill's rows come back exactly as they were when it began: terms,
 // answers, verdicts, VOLGENDE OEFENING shown or not; the series, points and maximum unchanged.
 void TstTafelkaart::oefenenEinde_data() {
@@ -937,6 +978,8 @@ void TstTafelkaart::oefenenEinde() {
     const bool volgende = Zoek(*w, "VolgendeOefening")->isVisible();
     QCOMPARE(volgende, gecontroleerd);
     const std::int32_t klassiek = w->OefenMaker().KlassiekTeller();
+    // What CONTROLEER tells a screen reader: the score after a check, its help before one.
+    const QString controle = Zoek(*w, "Kontroleer")->accessibleDescription();
 
     DrukSneltoets("TafelkaartKnop");
     DrukSneltoets("OefenDezeKnop");
@@ -963,6 +1006,7 @@ void TstTafelkaart::oefenenEinde() {
     QCOMPARE(Tekst(*w, "Label8"), maximum);
     QCOMPARE(Tekst(*w, "Reeksteller"), reeks);
     QCOMPARE(w->OefenMaker().KlassiekTeller(), klassiek);
+    QCOMPARE(Zoek(*w, "Kontroleer")->accessibleDescription(), controle);
     QVERIFY(!Zoek(*w, "OefenStand")->isVisible() && !Zoek(*w, "StopOefenenKnop")->isVisible());
     QCOMPARE(QApplication::focusWidget(),
              volgende ? Zoek(*w, "VolgendeOefening") : Zoek(*w, Rij(1, "Result")));
