@@ -1,5 +1,7 @@
 #include "DiplomaPagina.h"
 
+#include <cmath>
+#include <numbers>
 #include <utility>
 
 namespace {
@@ -38,6 +40,26 @@ void Rechthoek(std::vector<TDiplomaLijn>& lijnen, double x1, double y1, double x
     lijnen.push_back({x2, y1, x2, y2, dikte});
     lijnen.push_back({x2, y2, x1, y2, dikte});
     lijnen.push_back({x1, y2, x1, y1, dikte});
+}
+
+// A seal between the signatures: a toothed rim, a ring inside it and a cross in the middle.
+void Zegel(std::vector<TDiplomaLijn>& lijnen, double x, double y) {
+    constexpr int tanden = 16, ring = 48;
+    auto punt = [&](double straal, int i, int n) {
+        const double hoek = 2 * std::numbers::pi * i / n;
+        return std::pair{x + straal * std::sin(hoek), y - straal * std::cos(hoek)};
+    };
+    for (int i = 0; i < 2 * tanden; ++i) {
+        const auto [x1, y1] = punt(i % 2 == 0 ? 30 : 25, i, 2 * tanden);
+        const auto [x2, y2] = punt(i % 2 == 0 ? 25 : 30, i + 1, 2 * tanden);
+        lijnen.push_back({x1, y1, x2, y2, 0.9});
+    }
+    for (int i = 0; i < ring; ++i) {
+        const auto [x1, y1] = punt(20, i, ring);
+        const auto [x2, y2] = punt(20, i + 1, ring);
+        lijnen.push_back({x1, y1, x2, y2, 0.7});
+    }
+    Kruis(lijnen, x, y, 14, 2);
 }
 
 } // namespace
@@ -131,6 +153,7 @@ TDiplomaPagina MaakDiplomaPagina(const TDiplomaGegevens& g) {
         p.Lijnen.push_back({x - 105, 400, x + 105, 400, 0.6});
         tekst(416, wie, 11, false, x);
     }
+    Zegel(p.Lijnen, Midden, 398);
     tekst(462, "Herhaling op: " + DatumTekst(HerhalingsDatum(g.Datum)), 12);
     return p;
 }
