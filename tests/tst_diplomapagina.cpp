@@ -155,8 +155,9 @@ void TstDiplomaPagina::afdruk() {
     QFETCH(double, marge);
     QFETCH(TDiplomaNiveau, niveau);
     QFETCH(QString, naam);
-    const TDiplomaGegevens gegevens{naam.toStdString(), niveau, TDiplomaNorm::VijfMinuten, 108'000,
-                                    {2026, 12, 13}};
+    const bool alle = niveau == TDiplomaNiveau::AlleTafels;
+    const TDiplomaGegevens gegevens{naam.toStdString(), niveau, StandaardNorm,
+                                    alle ? 195'400 : 108'000, {2026, 12, 13}};
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageOrientation(QPageLayout::Portrait); // the diploma turns it
     ZetStandaardMarges(printer);
@@ -181,12 +182,10 @@ void TstDiplomaPagina::afdruk() {
     QVERIFY(!woorden.isEmpty());
     QCOMPARE(woorden.first().Tekst, QStringLiteral("Tafeldiploma"));
     const QString tekst = RegelsVan(woorden);
-    QStringList delen{niveau == TDiplomaNiveau::AlleTafels
-                          ? QStringLiteral("heeft alle tafels van 1 tot en met 10 foutloos gemaakt")
-                          : QStringLiteral("heeft de tafels 1, 2, 3, 4, 5 en 10 foutloos gemaakt"),
-                      niveau == TDiplomaNiveau::AlleTafels
-                          ? QStringLiteral("100 sommen in 1:48 (norm 5:00)")
-                          : QStringLiteral("60 sommen in 1:48 (norm 3:00)"),
+    QStringList delen{alle ? QStringLiteral("heeft alle tafels van 1 tot en met 10 foutloos gemaakt")
+                           : QStringLiteral("heeft de tafels 1, 2, 3, 4, 5 en 10 foutloos gemaakt"),
+                      alle ? QStringLiteral("100 sommen in 3:15 (norm 3:30)")
+                           : QStringLiteral("60 sommen in 1:48 (norm 2:06)"),
                       QStringLiteral("13 december 2026"), QStringLiteral("Handtekening leerkracht"),
                       QStringLiteral("Handtekening leerling"),
                       QStringLiteral("Herhaling op: 24 januari 2027")};
