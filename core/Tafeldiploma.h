@@ -105,6 +105,9 @@ public:
     TFase Fase() const { return fase; }
     std::size_t Aantal() const { return sommen.size(); }
     std::size_t Tiental() const { return focus / SommenPerTiental; } // the ten on screen, from 0
+    // Every sum as it stands: its answer and whether it was reached; a ten left behind is
+    // final, for the session's record.
+    std::span<const TDiplomaSom> Sommen() const { return sommen; }
     // The sums of the ten on screen (the last ten may be short).
     std::span<const TDiplomaSom> TientalSommen() const;
     std::size_t FocusRij() const { return focus % SommenPerTiental; } // in the ten, from 0

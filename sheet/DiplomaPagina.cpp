@@ -89,16 +89,13 @@ std::string DiplomaNaam(std::string_view naam) {
 
 std::string DiplomaBestandsnaam(std::string_view naam) {
     const std::string begin = "Tafeldiploma", einde = ".pdf";
-    std::size_t eerste = 0, laatste = naam.size();
-    while (eerste < laatste && (naam[eerste] == ' ' || naam[eerste] == '\t')) ++eerste;
-    while (laatste > eerste && (naam[laatste - 1] == ' ' || naam[laatste - 1] == '\t')) --laatste;
-    naam = naam.substr(eerste, laatste - eerste);
-    if (naam.empty()) return begin + einde;
+    // The name as the diploma writes it, so that the file says what the page says.
+    const std::string opPapier = DiplomaNaam(naam);
+    if (opPapier.empty()) return begin + einde;
     std::string uit = begin + "-";
     constexpr std::string_view verboden = "/\\:*?\"<>|";
-    for (const auto teken : Tekens(naam)) {
-        const bool kwijt = IsBesturing(teken) ||
-                           (teken.size() == 1 && verboden.find(teken[0]) != std::string_view::npos);
+    for (const auto teken : Tekens(opPapier)) {
+        const bool kwijt = teken.size() == 1 && verboden.find(teken[0]) != std::string_view::npos;
         const std::string_view deel = kwijt ? std::string_view("-") : teken;
         if (uit.size() + deel.size() + einde.size() > 255) break;
         uit += deel;

@@ -48,7 +48,7 @@ TDiplomaPagina MaakDiplomaPagina(const TDiplomaGegevens& gegevens);
 // cut after LangsteNaam characters.
 std::string DiplomaNaam(std::string_view naam);
 
-// "Tafeldiploma.pdf", or "Tafeldiploma-<name>.pdf" for a name: the name trimmed, each character a
-// file name cannot hold on a common system (control characters, / \ : * ? " < > |) as "-", and
-// cut where the whole would pass 255 bytes.
+// "Tafeldiploma.pdf", or "Tafeldiploma-<name>.pdf" for a name: the name as DiplomaNaam writes
+// it, each character a file name cannot hold on a common system (/ \ : * ? " < > |) as "-", cut
+// between characters where the whole would pass 255 bytes.
 std::string DiplomaBestandsnaam(std::string_view naam);

@@ -327,6 +327,15 @@ void TstTafeldiploma::toetsDoorlopen() {
         QCOMPARE(stap, i + 1 == sommen.size() ? TDiplomaToets::TStap::Einde
                        : i % 10 == 9          ? TDiplomaToets::TStap::VolgendTiental
                                               : TDiplomaToets::TStap::VolgendeRij);
+        // The ten left behind, as the record gets it: reached, answered; the next one not yet.
+        if (stap == TDiplomaToets::TStap::VolgendTiental) {
+            const auto alle = toets.Sommen();
+            QCOMPARE(alle.size(), sommen.size());
+            for (std::size_t j = i - 9; j <= i; ++j)
+                QVERIFY(alle[j].Bereikt && alle[j].Antwoord == Product(sommen[j]));
+            QVERIFY(alle[i + 1].Bereikt && alle[i + 1].Antwoord.empty());
+            if (i + 2 < alle.size()) QVERIFY(!alle[i + 2].Bereikt);
+        }
     }
     QCOMPARE(toets.Fase(), geslaagd ? TDiplomaToets::TFase::Klaar : TDiplomaToets::TFase::TijdOp);
     const auto verloop = toets.Verloop();
@@ -565,8 +574,13 @@ void TstTafeldiploma::bestandsnaam_data() {
     QTest::newRow("accents kept") << "Zoë Çelik" << "Tafeldiploma-Zoë Çelik.pdf";
     QTest::newRow("what no file name holds")
         << "a/b\\c:d*e?f\"g<h>i|j" << "Tafeldiploma-a-b-c-d-e-f-g-h-i-j.pdf";
-    QTest::newRow("control characters") << QString("x\ny\tz") + QChar(0x7f) + QChar(0x85)
-                                        << "Tafeldiploma-x-y-z--.pdf";
+    QTest::newRow("control characters and blanks as on the diploma")
+        << QString("x\ny\tz") + QChar(0x7f) + QChar(0x85) + QStringLiteral("  w")
+        << "Tafeldiploma-x y z w.pdf";
+    QTest::newRow("only control characters") << QString("\n\r") + QChar(0x9f)
+                                             << "Tafeldiploma.pdf";
+    QTest::newRow("as long as the diploma writes it")
+        << QString(61, u'a') << "Tafeldiploma-" + QString(60, u'a') + QChar(0x2026) + ".pdf";
     QTest::newRow("dots") << ".." << "Tafeldiploma-...pdf";
 }
 
@@ -587,6 +601,8 @@ void TstTafeldiploma::naam_data() {
     QTest::newRow("cut at a blank") << QString(59, u'a') + QStringLiteral(" bcd")
                                     << QString(59, u'a') + QChar(0x2026);
     QTest::newRow("very long") << QString(5000, u'ö') << QString(60, u'ö') + QChar(0x2026);
+    const QString lach = QString::fromUtf8("\xf0\x9f\x98\x80"); // four bytes in UTF-8
+    QTest::newRow("four-byte characters") << lach.repeated(61) << lach.repeated(60) + QChar(0x2026);
 }
 
 void TstTafeldiploma::naam() {
@@ -595,6 +611,8 @@ void TstTafeldiploma::naam() {
     QCOMPARE(QString::fromStdString(DiplomaNaam(naam.toStdString())), opPapier);
     const std::string bestand = DiplomaBestandsnaam(naam.toStdString());
     QVERIFY(bestand.size() <= 255);
+    // Cut only where it must be, and then not more than one character short.
+    if (opPapier.toUtf8().size() + 17 > 255) QVERIFY(bestand.size() > 255 - 4);
     QVERIFY(bestand.ends_with(".pdf"));
     const QString terug = QString::fromStdString(bestand);
     QCOMPARE(terug.toStdString(), bestand); // valid UTF-8: no character cut in two
