@@ -224,7 +224,9 @@ void TDiplomaToets::VensterInactief(std::int64_t nuMs) {
 }
 
 void TDiplomaToets::Stop() {
-    if (fase == TFase::Bezig) fase = TFase::Gestopt;
+    if (fase != TFase::Bezig) return;
+    fase = TFase::Gestopt;
+    eind = laatst;
 }
 
 std::optional<TDiplomaVerloop> TDiplomaToets::Verloop() const {

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include <map>
+#include <random>
 #include <set>
 #include <utility>
 
@@ -70,6 +71,8 @@ private slots:
     void resterend();
     void toetsGebeurtenissen();
     void stop();
+    void wandeling_data();
+    void wandeling();
     void minutenTekst_data();
     void minutenTekst();
     void datum_data();
@@ -456,6 +459,14 @@ void TstTafeldiploma::toetsGebeurtenissen() {
     QCOMPARE(u.Goed, std::size_t(1));
     QCOMPARE(u.Leeg, std::size_t(59));
     QVERIFY(u.VensterVerlaten && !u.TijdOp);
+
+    // A clock that runs back gives no time back, nor does it shorten the test.
+    TDiplomaToets terug(Klein, Drie, sommen, 0);
+    QCOMPARE(terug.ResterendeSeconden(50'000), std::optional<std::int64_t>(76));
+    QCOMPARE(terug.ResterendeSeconden(40'000), std::optional<std::int64_t>(76));
+    for (int i = 0; i < 60; ++i)
+        terug.Volgende(30'000);
+    QCOMPARE(terug.Verloop()->VerstrekenMs, 50'000);
 }
 
 // Stopping ends the test unscored; nothing counts after it.
@@ -463,9 +474,10 @@ void TstTafeldiploma::stop() {
     const auto sommen = Draw(Alle, 4);
     TDiplomaToets toets(Alle, Drie, sommen, 0);
     toets.ZetAntwoord(10, 0, Product(sommen[0]));
-    toets.Volgende(20);
+    toets.Volgende(20'000);
     toets.Stop();
     QCOMPARE(toets.Fase(), TDiplomaToets::TFase::Gestopt);
+    QCOMPARE(toets.ResterendeSeconden(100'000), std::optional<std::int64_t>(190)); // as stopped
     QCOMPARE(toets.Volgende(30), TDiplomaToets::TStap::Genegeerd);
     QCOMPARE(toets.Fase(999'999), TDiplomaToets::TFase::Gestopt);
     QVERIFY(!toets.Verloop());
@@ -473,8 +485,123 @@ void TstTafeldiploma::stop() {
     TDiplomaToets op(Alle, Drie, sommen, 0);
     QCOMPARE(op.Fase(210'000), TDiplomaToets::TFase::TijdOp);
     op.Stop();
+    op.VensterInactief(300'000); // after the end: the test was over
     QCOMPARE(op.Fase(), TDiplomaToets::TFase::TijdOp);
-    QVERIFY(op.Verloop());
+    QVERIFY(op.Verloop() && op.Verloop()->VensterSteedsActief);
+}
+
+// A random walk of keys, clicks, typing, the window leaving and time passing, replayed exactly
+// from its seed: after every step the focus stands in the ten on screen, tens only move on, the
+// sums reached are the ones up to the furthest focus, the answers are the ones typed while the
+// test ran, and the time left never grows; the outcome adds up and passes only when it should.
+void TstTafeldiploma::wandeling_data() {
+    QTest::addColumn<TDiplomaNiveau>("niveau");
+    QTest::addColumn<TDiplomaNorm>("norm");
+    QTest::addColumn<qulonglong>("zaad");
+    QTest::addColumn<bool>("vlijtig"); // a pupil who types each right product and goes on
+    for (qulonglong zaad = 1; zaad <= 48; ++zaad) {
+        const auto niveau = zaad % 2 ? Klein : Alle;
+        const auto norm = TDiplomaNorm(zaad % 4);
+        const bool vlijtig = zaad % 3 == 0;
+        QTest::addRow("seed %llu%s", zaad, vlijtig ? ", diligent" : "")
+            << niveau << norm << zaad << vlijtig;
+    }
+}
+
+void TstTafeldiploma::wandeling() {
+    QFETCH(TDiplomaNiveau, niveau);
+    QFETCH(TDiplomaNorm, norm);
+    QFETCH(qulonglong, zaad);
+    QFETCH(bool, vlijtig);
+    std::mt19937_64 bron(zaad);
+    auto trek = [&bron](int n) { return int(std::uniform_int_distribution<int>(0, n - 1)(bron)); };
+    const auto sommen = Draw(niveau, zaad);
+    const std::int64_t begin = 1000;
+    TDiplomaToets toets(niveau, norm, sommen, begin);
+    // The model: the answers typed while the test ran, the furthest sum reached, the ten.
+    std::vector<std::string> antwoorden(sommen.size());
+    std::size_t verst = 0, tiental = 0;
+    bool actief = true, gestopt = false;
+    std::int64_t nu = begin, rest = std::numeric_limits<std::int64_t>::max();
+    const auto normMs = NormMs(niveau, norm);
+    for (int stap = 0; stap < 3000 && toets.Fase() == TDiplomaToets::TFase::Bezig; ++stap) {
+        // Mostly quick steps, now and then a long pause; rarely a clock that runs back.
+        nu += vlijtig ? trek(1500) : trek(20) == 0 ? trek(60'000) : trek(3000);
+        const std::int64_t wanneer = trek(50) == 0 ? nu - trek(5000) : nu;
+        const bool loopt = toets.Fase(wanneer) == TDiplomaToets::TFase::Bezig;
+        // 10 and 11 are no rows.
+        const auto rij = vlijtig ? toets.FocusRij() : std::size_t(trek(12));
+        const std::size_t som = tiental * 10 + rij;
+        const int actie = trek(vlijtig ? 4 : 7);
+        if (vlijtig && actie < 3) {
+            toets.ZetAntwoord(wanneer, rij, Product(sommen[som]));
+            if (loopt) antwoorden[som] = Product(sommen[som]);
+        }
+        switch (vlijtig && actie < 3 ? 3 : vlijtig ? 5 : actie) {
+        case 0:
+        case 1:
+        case 2: {
+            // Typing: mostly the right product, sometimes a wrong one or nothing.
+            const int soort = trek(10);
+            std::string tekst = rij < 10 && som < sommen.size()
+                                    ? (soort < 8 ? Product(sommen[som]) : soort == 8 ? "0" : "")
+                                    : "9";
+            toets.ZetAntwoord(wanneer, rij, tekst);
+            if (loopt && rij < 10 && som < sommen.size()) {
+                if (!tekst.empty()) verst = std::max(verst, som);
+                antwoorden[som] = tekst;
+            }
+            break;
+        }
+        case 3:
+        case 4: {
+            const auto uit = toets.Volgende(wanneer);
+            QCOMPARE(uit == TDiplomaToets::TStap::Genegeerd, !loopt);
+            break;
+        }
+        case 5:
+            toets.Vorige(wanneer);
+            break;
+        default:
+            if (trek(30) == 0) {
+                toets.VensterInactief(wanneer);
+                actief = actief && !loopt;
+            } else if (trek(200) == 0) {
+                toets.Stop();
+                gestopt = gestopt || loopt;
+            } else {
+                toets.ZetFocus(wanneer, rij);
+            }
+        }
+        const QByteArray waar = "step " + QByteArray::number(stap);
+        QVERIFY2(toets.Tiental() >= tiental, waar);
+        tiental = toets.Tiental();
+        verst = std::max(verst, toets.FocusSom());
+        QVERIFY2(toets.FocusSom() / 10 == tiental && toets.FocusSom() < sommen.size(), waar);
+        const auto alle = toets.Sommen();
+        for (std::size_t j = 0; j < alle.size(); ++j) {
+            QVERIFY2(alle[j].Bereikt == (j <= verst), waar + " sum " + QByteArray::number(int(j)));
+            QVERIFY2(alle[j].Antwoord == antwoorden[j], waar);
+        }
+        if (const auto r = toets.ResterendeSeconden(nu)) {
+            QVERIFY2(*r <= rest, waar);
+            rest = *r;
+        }
+    }
+    const auto fase = toets.Fase();
+    QCOMPARE(fase == TDiplomaToets::TFase::Gestopt, gestopt);
+    const auto verloop = toets.Verloop();
+    QCOMPARE(verloop.has_value(), fase != TDiplomaToets::TFase::Gestopt &&
+                                      fase != TDiplomaToets::TFase::Bezig);
+    if (!verloop) return;
+    QCOMPARE(verloop->VensterSteedsActief, actief);
+    if (normMs) QVERIFY(verloop->VerstrekenMs <= *normMs);
+    const auto u = BeoordeelDiploma(*verloop);
+    QCOMPARE(u.Goed + u.Fout + u.Leeg + u.NietBereikt, sommen.size());
+    bool alleGoed = fase == TDiplomaToets::TFase::Klaar && actief;
+    for (std::size_t j = 0; j < sommen.size(); ++j)
+        alleGoed = alleGoed && antwoorden[j] == Product(sommen[j]);
+    QCOMPARE(u.Geslaagd, alleGoed);
 }
 
 void TstTafeldiploma::minutenTekst_data() {
