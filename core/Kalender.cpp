@@ -17,9 +17,9 @@ TDatum GeldigeDatum(TDatum d) {
     using namespace std::chrono;
     d.Jaar = std::clamp(d.Jaar, -9999, 9999);
     d.Maand = std::clamp(d.Maand, 1, 12);
-    const auto laatste = year_month_day_last(year{d.Jaar}, month_day_last(month{
-                                                               static_cast<unsigned>(d.Maand)}))
-                             .day();
+    const auto laatste =
+        year_month_day_last(year{d.Jaar}, month_day_last(month{static_cast<unsigned>(d.Maand)}))
+            .day();
     d.Dag = std::clamp(d.Dag, 1, static_cast<int>(static_cast<unsigned>(laatste)));
     return d;
 }

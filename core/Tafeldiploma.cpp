@@ -59,8 +59,8 @@ std::vector<TOefening> TrekDiploma(TDiplomaNiveau niveau, TOefenMaker& maker) {
             reeks.push_back({v, tafel});
     const std::size_t n = reeks.size();
     for (std::size_t i = n; i > 1; --i)
-        std::swap(reeks[i - 1], reeks[static_cast<std::size_t>(
-                                    maker.Trek(static_cast<std::int32_t>(i)))]);
+        std::swap(reeks[i - 1],
+                  reeks[static_cast<std::size_t>(maker.Trek(static_cast<std::int32_t>(i)))]);
 
     // One pass that swaps a sum whose twin stands earlier in its ten with a sum from another
     // ten, chosen at random among those that fit. The places before it stay free of twins, so the
@@ -132,15 +132,14 @@ TDiplomaUitslag BeoordeelDiploma(const TDiplomaVerloop& verloop) {
     const auto norm = NormMs(verloop.Niveau, verloop.Norm);
     u.TijdOp = norm && (verloop.TijdOp || verloop.VerstrekenMs >= *norm);
     u.VensterVerlaten = !verloop.VensterSteedsActief;
-    u.Geslaagd = verloop.Sommen.size() == aantal && u.Goed == aantal && !u.TijdOp &&
-                 !u.VensterVerlaten;
+    u.Geslaagd =
+        verloop.Sommen.size() == aantal && u.Goed == aantal && !u.TijdOp && !u.VensterVerlaten;
     return u;
 }
 
 TDiplomaToets::TDiplomaToets(TDiplomaNiveau niveau, TDiplomaNorm norm,
                              std::vector<TOefening> oefeningen, std::int64_t beginMs)
-    : niveau(niveau), norm(norm), begin(beginMs), laatst(beginMs),
-      normMs(NormMs(niveau, norm)) {
+    : niveau(niveau), norm(norm), begin(beginMs), laatst(beginMs), normMs(NormMs(niveau, norm)) {
     for (auto& o : oefeningen)
         sommen.push_back({std::move(o), {}, false});
     if (sommen.empty()) {
@@ -231,6 +230,5 @@ void TDiplomaToets::Stop() {
 
 std::optional<TDiplomaVerloop> TDiplomaToets::Verloop() const {
     if (fase != TFase::Klaar && fase != TFase::TijdOp) return std::nullopt;
-    return TDiplomaVerloop{niveau,     norm, sommen, eind - begin, fase == TFase::TijdOp,
-                           steedsActief};
+    return TDiplomaVerloop{niveau, norm, sommen, eind - begin, fase == TFase::TijdOp, steedsActief};
 }

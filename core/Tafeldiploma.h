@@ -78,8 +78,8 @@ struct TDiplomaMisser {
 struct TDiplomaUitslag {
     bool Geslaagd = false;
     std::size_t Goed = 0, Fout = 0, Leeg = 0, NietBereikt = 0;
-    bool TijdOp = false;          // the norm was reached before the last sum
-    bool VensterVerlaten = false; // the window was not active all along
+    bool TijdOp = false;                      // the norm was reached before the last sum
+    bool VensterVerlaten = false;             // the window was not active all along
     std::vector<TDiplomaMisser> Missers;      // wrong and empty sums, in the test's order
     std::vector<TOefening> NietBereiktSommen; // in the test's order
 };
@@ -111,14 +111,14 @@ public:
     // The sums of the ten on screen (the last ten may be short).
     std::span<const TDiplomaSom> TientalSommen() const;
     std::size_t FocusRij() const { return focus % SommenPerTiental; } // in the ten, from 0
-    std::size_t FocusSom() const { return focus; }                   // in the test, from 0
+    std::size_t FocusSom() const { return focus; }                    // in the test, from 0
     // Whole seconds left, rounded up (0 only at the norm); nothing for "no time".
     std::optional<std::int64_t> ResterendeSeconden(std::int64_t nuMs);
 
     // The pupil's text in row `rij` of the ten on screen.
     void ZetAntwoord(std::int64_t nuMs, std::size_t rij, std::string tekst);
-    TStap Volgende(std::int64_t nuMs);      // Enter or Tab on the focused row
-    void Vorige(std::int64_t nuMs);         // Shift+Tab: back within the ten
+    TStap Volgende(std::int64_t nuMs);                 // Enter or Tab on the focused row
+    void Vorige(std::int64_t nuMs);                    // Shift+Tab: back within the ten
     void ZetFocus(std::int64_t nuMs, std::size_t rij); // a row of the ten on screen clicked
     void VensterInactief(std::int64_t nuMs);
     void Stop(); // unscored

@@ -105,8 +105,7 @@ std::string DiplomaBestandsnaam(std::string_view naam) {
 
 TDiplomaPagina MaakDiplomaPagina(const TDiplomaGegevens& g) {
     TDiplomaPagina p;
-    auto tekst = [&p](double y, std::string t, int grootte, bool vet = false,
-                      double x = Midden) {
+    auto tekst = [&p](double y, std::string t, int grootte, bool vet = false, double x = Midden) {
         p.Teksten.push_back({x, y, std::move(t), grootte, vet, TUitlijning::Midden});
     };
 

@@ -39,9 +39,10 @@ struct TDiplomaPagina {
 };
 
 // The page inside a double border with a multiplication cross in each corner, a seal between
-// the signatures: "Tafeldiploma", the name (or a line for it), the level ("heeft de tafels 1, 2, 3, 4, 5 en 10 foutloos
-// gemaakt"), the time against the norm ("60 sommen in 1:48 (norm 2:06)", or "60 sommen zonder
-// tijd"), the date, lines for the teacher's and the pupil's signatures, and the recheck date.
+// the signatures: "Tafeldiploma", the name (or a line for it), the level ("heeft de tafels 1, 2, 3,
+// 4, 5 en 10 foutloos gemaakt"), the time against the norm ("60 sommen in 1:48 (norm 2:06)", or "60
+// sommen zonder tijd"), the date, lines for the teacher's and the pupil's signatures, and the
+// recheck date.
 TDiplomaPagina MaakDiplomaPagina(const TDiplomaGegevens& gegevens);
 
 // The name as the page writes it: control characters as spaces, runs of spaces as one, trimmed,

@@ -100,7 +100,8 @@ void TstDiplomaPagina::samenstelling() {
     QFETCH(QString, naam);
     QFETCH(QString, tafels);
     QFETCH(QString, tijd);
-    const TDiplomaPagina p = MaakDiplomaPagina({naam.toStdString(), niveau, norm, ms, {2026, 12, 13}});
+    const TDiplomaPagina p =
+        MaakDiplomaPagina({naam.toStdString(), niveau, norm, ms, {2026, 12, 13}});
     QStringList verwacht{QStringLiteral("Tafeldiploma")};
     if (!naam.isEmpty()) verwacht << naam;
     verwacht << tafels << tijd << QStringLiteral("13 december 2026")
@@ -156,8 +157,8 @@ void TstDiplomaPagina::afdruk() {
     QFETCH(TDiplomaNiveau, niveau);
     QFETCH(QString, naam);
     const bool alle = niveau == TDiplomaNiveau::AlleTafels;
-    const TDiplomaGegevens gegevens{naam.toStdString(), niveau, StandaardNorm,
-                                    alle ? 195'400 : 108'000, {2026, 12, 13}};
+    const TDiplomaGegevens gegevens{
+        naam.toStdString(), niveau, StandaardNorm, alle ? 195'400 : 108'000, {2026, 12, 13}};
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageOrientation(QPageLayout::Portrait); // the diploma turns it
     ZetStandaardMarges(printer);
@@ -182,11 +183,13 @@ void TstDiplomaPagina::afdruk() {
     QVERIFY(!woorden.isEmpty());
     QCOMPARE(woorden.first().Tekst, QStringLiteral("Tafeldiploma"));
     const QString tekst = RegelsVan(woorden);
-    QStringList delen{alle ? QStringLiteral("heeft alle tafels van 1 tot en met 10 foutloos gemaakt")
-                           : QStringLiteral("heeft de tafels 1, 2, 3, 4, 5 en 10 foutloos gemaakt"),
+    QStringList delen{alle
+                          ? QStringLiteral("heeft alle tafels van 1 tot en met 10 foutloos gemaakt")
+                          : QStringLiteral("heeft de tafels 1, 2, 3, 4, 5 en 10 foutloos gemaakt"),
                       alle ? QStringLiteral("100 sommen in 3:15 (norm 3:30)")
                            : QStringLiteral("60 sommen in 1:48 (norm 2:06)"),
-                      QStringLiteral("13 december 2026"), QStringLiteral("Handtekening leerkracht"),
+                      QStringLiteral("13 december 2026"),
+                      QStringLiteral("Handtekening leerkracht"),
                       QStringLiteral("Handtekening leerling"),
                       QStringLiteral("Herhaling op: 24 januari 2027")};
     if (!naam.isEmpty()) delen << naam;
@@ -196,12 +199,11 @@ void TstDiplomaPagina::afdruk() {
     // All ink, the border included, inside the margins, centred both ways, and as large as the
     // area allows up to the page's own size.
     const double mm = 72 / 25.4, m = (marge >= 0 ? marge : -1) * mm;
-    const QRectF vlak = marge >= 0 ? QRectF(QPointF(0, 0), maat).adjusted(m, m, -m, -m)
-                                   : QRectF(QPointF(0, 0), maat)
-                                         .adjusted(StandaardMarges.Links * mm,
-                                                   StandaardMarges.Boven * mm,
-                                                   -StandaardMarges.Rechts * mm,
-                                                   -StandaardMarges.Onder * mm);
+    const QRectF vlak =
+        marge >= 0 ? QRectF(QPointF(0, 0), maat).adjusted(m, m, -m, -m)
+                   : QRectF(QPointF(0, 0), maat)
+                         .adjusted(StandaardMarges.Links * mm, StandaardMarges.Boven * mm,
+                                   -StandaardMarges.Rechts * mm, -StandaardMarges.Onder * mm);
     const QRectF inkt = InktOpBeeld(bestand, 72);
     const QString waar = QStringLiteral("ink %1,%2 to %3,%4 in %5,%6 to %7,%8")
                              .arg(inkt.left())
@@ -213,10 +215,12 @@ void TstDiplomaPagina::afdruk() {
                              .arg(vlak.right())
                              .arg(vlak.bottom());
     QVERIFY2(vlak.adjusted(-1.5, -1.5, 1.5, 1.5).contains(inkt), qPrintable(waar));
-    QVERIFY2(qAbs((inkt.left() - vlak.left()) - (vlak.right() - inkt.right())) < 3, qPrintable(waar));
-    QVERIFY2(qAbs((inkt.top() - vlak.top()) - (vlak.bottom() - inkt.bottom())) < 3, qPrintable(waar));
-    const double schaal = std::min({1.0, vlak.width() / TDiplomaPagina::Breedte,
-                                    vlak.height() / TDiplomaPagina::Hoogte});
+    QVERIFY2(qAbs((inkt.left() - vlak.left()) - (vlak.right() - inkt.right())) < 3,
+             qPrintable(waar));
+    QVERIFY2(qAbs((inkt.top() - vlak.top()) - (vlak.bottom() - inkt.bottom())) < 3,
+             qPrintable(waar));
+    const double schaal = std::min(
+        {1.0, vlak.width() / TDiplomaPagina::Breedte, vlak.height() / TDiplomaPagina::Hoogte});
     QVERIFY2(qAbs(inkt.width() - TDiplomaPagina::Breedte * schaal) < 3, qPrintable(waar));
     QVERIFY2(qAbs(inkt.height() - TDiplomaPagina::Hoogte * schaal) < 3, qPrintable(waar));
     // Every word inside the border's inner rule.

@@ -198,37 +198,35 @@ void TstTafeldiploma::beoordeel_data() {
         << Alle << Zeven << 419'999LL << false << true << "" << true << QList<int>{100, 0, 0, 0}
         << false << false;
     QTest::newRow("answers as the drill reads them")
-        << Klein << Drie << 60'000LL << false << true << "3=~" << true
-        << QList<int>{60, 0, 0, 0} << false << false;
-    QTest::newRow("one wrong") << Klein << Drie << 100'000LL << false << true << "17=1000"
-                               << false << QList<int>{59, 1, 0, 0} << false << false;
+        << Klein << Drie << 60'000LL << false << true << "3=~" << true << QList<int>{60, 0, 0, 0}
+        << false << false;
+    QTest::newRow("one wrong") << Klein << Drie << 100'000LL << false << true << "17=1000" << false
+                               << QList<int>{59, 1, 0, 0} << false << false;
     QTest::newRow("one not a number") << Alle << Vijf << 100'000LL << false << true << "0=7x"
                                       << false << QList<int>{99, 1, 0, 0} << false << false;
-    QTest::newRow("one empty") << Klein << Drie << 100'000LL << false << true << "59=  "
-                               << false << QList<int>{59, 0, 1, 0} << false << false;
+    QTest::newRow("one empty") << Klein << Drie << 100'000LL << false << true << "59=  " << false
+                               << QList<int>{59, 0, 1, 0} << false << false;
     QTest::newRow("one not reached") << Klein << Drie << 100'000LL << false << true << "59-"
                                      << false << QList<int>{59, 0, 0, 1} << false << false;
-    QTest::newRow("a sum missing") << Klein << Drie << 100'000LL << false << true << "kort"
-                                   << false << QList<int>{59, 0, 0, 1} << false << false;
+    QTest::newRow("a sum missing") << Klein << Drie << 100'000LL << false << true << "kort" << false
+                                   << QList<int>{59, 0, 0, 1} << false << false;
     QTest::newRow("time up") << Klein << Drie << 126'000LL << true << true << "55-" << false
                              << QList<int>{55, 0, 0, 5} << true << false;
-    QTest::newRow("all right, but at the norm") << Klein << Drie << 126'000LL << false << true
-                                                << "" << false << QList<int>{60, 0, 0, 0}
-                                                << true << false;
+    QTest::newRow("all right, but at the norm")
+        << Klein << Drie << 126'000LL << false << true << "" << false << QList<int>{60, 0, 0, 0}
+        << true << false;
     QTest::newRow("all right, over the norm") << Alle << Drie << 250'000LL << false << true << ""
-                                              << false << QList<int>{100, 0, 0, 0} << true
-                                              << false;
+                                              << false << QList<int>{100, 0, 0, 0} << true << false;
     QTest::newRow("the window left") << Alle << Drie << 200'000LL << false << false << "" << false
                                      << QList<int>{100, 0, 0, 0} << false << true;
-    QTest::newRow("no time, twenty minutes") << Klein << Geen << 1'200'000LL << false << true
-                                             << "" << true << QList<int>{60, 0, 0, 0} << false
-                                             << false;
+    QTest::newRow("no time, twenty minutes") << Klein << Geen << 1'200'000LL << false << true << ""
+                                             << true << QList<int>{60, 0, 0, 0} << false << false;
     QTest::newRow("no time, whatever the time-up flag says")
         << Alle << Geen << 400'000LL << true << true << "" << true << QList<int>{100, 0, 0, 0}
         << false << false;
     QTest::newRow("no time, one wrong, the window left")
-        << Alle << Geen << 400'000LL << false << false << "99=9" << false
-        << QList<int>{99, 1, 0, 0} << false << true;
+        << Alle << Geen << 400'000LL << false << false << "99=9" << false << QList<int>{99, 1, 0, 0}
+        << false << true;
 }
 
 void TstTafeldiploma::beoordeel() {
@@ -354,8 +352,8 @@ void TstTafeldiploma::toetsDoorlopen() {
 void TstTafeldiploma::tijdOp_data() {
     QTest::addColumn<TDiplomaNiveau>("niveau");
     QTest::addColumn<TDiplomaNorm>("norm");
-    QTest::addColumn<int>("beantwoord"); // sums answered right and left with Enter
-    QTest::addColumn<QString>("half");   // typed into the next one when the time runs out
+    QTest::addColumn<int>("beantwoord");       // sums answered right and left with Enter
+    QTest::addColumn<QString>("half");         // typed into the next one when the time runs out
     QTest::addColumn<QList<int>>("tellingen"); // right, wrong, empty, not reached
     QTest::newRow("60, 3½: 37 made, half an answer")
         << Klein << Drie << 37 << "4" << QList<int>{37, 1, 0, 22};
@@ -384,7 +382,8 @@ void TstTafeldiploma::tijdOp() {
     QCOMPARE(toets.Fase(n - 1), TDiplomaToets::TFase::Bezig);
     QCOMPARE(toets.Fase(n), TDiplomaToets::TFase::TijdOp);
     // Too late: neither the answer nor the Enter counts.
-    toets.ZetAntwoord(n + 10, std::size_t(beantwoord % 10), Product(sommen[std::size_t(beantwoord)]));
+    toets.ZetAntwoord(n + 10, std::size_t(beantwoord % 10),
+                      Product(sommen[std::size_t(beantwoord)]));
     QCOMPARE(toets.Volgende(n + 20), TDiplomaToets::TStap::Genegeerd);
     QCOMPARE(toets.FocusSom(), std::size_t(beantwoord));
     const auto verloop = toets.Verloop();
@@ -421,8 +420,8 @@ void TstTafeldiploma::resterend() {
     const auto rest = toets.ResterendeSeconden(begin + verstreken);
     QCOMPARE(rest.has_value(), seconden >= 0);
     if (rest) QCOMPARE(*rest, seconden);
-    QCOMPARE(toets.Fase(), seconden == 0 ? TDiplomaToets::TFase::TijdOp
-                                         : TDiplomaToets::TFase::Bezig);
+    QCOMPARE(toets.Fase(),
+             seconden == 0 ? TDiplomaToets::TFase::TijdOp : TDiplomaToets::TFase::Bezig);
 }
 
 // Shift+Tab stays within the ten; a click reaches a row and the rows before it; the window
@@ -543,9 +542,10 @@ void TstTafeldiploma::wandeling() {
         case 2: {
             // Typing: mostly the right product, sometimes a wrong one or nothing.
             const int soort = trek(10);
-            std::string tekst = rij < 10 && som < sommen.size()
-                                    ? (soort < 8 ? Product(sommen[som]) : soort == 8 ? "0" : "")
-                                    : "9";
+            std::string tekst = rij < 10 && som < sommen.size() ? (soort < 8 ? Product(sommen[som])
+                                                                   : soort == 8 ? "0"
+                                                                                : "")
+                                                                : "9";
             toets.ZetAntwoord(wanneer, rij, tekst);
             if (loopt && rij < 10 && som < sommen.size()) {
                 if (!tekst.empty()) verst = std::max(verst, som);
@@ -591,8 +591,8 @@ void TstTafeldiploma::wandeling() {
     const auto fase = toets.Fase();
     QCOMPARE(fase == TDiplomaToets::TFase::Gestopt, gestopt);
     const auto verloop = toets.Verloop();
-    QCOMPARE(verloop.has_value(), fase != TDiplomaToets::TFase::Gestopt &&
-                                      fase != TDiplomaToets::TFase::Bezig);
+    QCOMPARE(verloop.has_value(),
+             fase != TDiplomaToets::TFase::Gestopt && fase != TDiplomaToets::TFase::Bezig);
     if (!verloop) return;
     QCOMPARE(verloop->VensterSteedsActief, actief);
     if (normMs) QVERIFY(verloop->VerstrekenMs <= *normMs);
@@ -648,8 +648,10 @@ void TstTafeldiploma::datum_data() {
                                  << "29 februari 2000";
     QTest::newRow("every month's name") << QList<int>{2027, 3, 1} << "1 maart 2027"
                                         << "12 april 2027";
-    QTest::newRow("May") << QList<int>{2027, 5, 9} << "9 mei 2027" << "20 juni 2027";
-    QTest::newRow("July") << QList<int>{2027, 7, 1} << "1 juli 2027" << "12 augustus 2027";
+    QTest::newRow("May") << QList<int>{2027, 5, 9} << "9 mei 2027"
+                         << "20 juni 2027";
+    QTest::newRow("July") << QList<int>{2027, 7, 1} << "1 juli 2027"
+                          << "12 augustus 2027";
     QTest::newRow("September") << QList<int>{2027, 9, 30} << "30 september 2027"
                                << "11 november 2027";
     QTest::newRow("October") << QList<int>{2027, 10, 5} << "5 oktober 2027"
@@ -675,8 +677,7 @@ void TstTafeldiploma::ongeldigeDatum_data() {
     QTest::newRow("30 February, leap year") << QList<int>{2028, 2, 30} << QList<int>{2028, 2, 29};
     QTest::newRow("month 13, day 0") << QList<int>{2027, 13, 0} << QList<int>{2027, 12, 1};
     QTest::newRow("month 0") << QList<int>{2027, 0, 5} << QList<int>{2027, 1, 5};
-    QTest::newRow("extremes") << QList<int>{INT_MIN, INT_MIN, INT_MAX}
-                              << QList<int>{-9999, 1, 31};
+    QTest::newRow("extremes") << QList<int>{INT_MIN, INT_MIN, INT_MAX} << QList<int>{-9999, 1, 31};
     QTest::newRow("year too large") << QList<int>{INT_MAX, 6, 31} << QList<int>{9999, 6, 30};
 }
 
@@ -694,21 +695,26 @@ void TstTafeldiploma::ongeldigeDatum() {
 void TstTafeldiploma::bestandsnaam_data() {
     QTest::addColumn<QString>("naam");
     QTest::addColumn<QString>("bestand");
-    QTest::newRow("no name") << "" << "Tafeldiploma.pdf";
-    QTest::newRow("blanks only") << " \t " << "Tafeldiploma.pdf";
-    QTest::newRow("a name") << "Jan" << "Tafeldiploma-Jan.pdf";
-    QTest::newRow("trimmed, inner blanks kept") << "  Anna de Vries " << "Tafeldiploma-Anna de Vries.pdf";
-    QTest::newRow("accents kept") << "Zoë Çelik" << "Tafeldiploma-Zoë Çelik.pdf";
-    QTest::newRow("what no file name holds")
-        << "a/b\\c:d*e?f\"g<h>i|j" << "Tafeldiploma-a-b-c-d-e-f-g-h-i-j.pdf";
+    QTest::newRow("no name") << ""
+                             << "Tafeldiploma.pdf";
+    QTest::newRow("blanks only") << " \t "
+                                 << "Tafeldiploma.pdf";
+    QTest::newRow("a name") << "Jan"
+                            << "Tafeldiploma-Jan.pdf";
+    QTest::newRow("trimmed, inner blanks kept") << "  Anna de Vries "
+                                                << "Tafeldiploma-Anna de Vries.pdf";
+    QTest::newRow("accents kept") << "Zoë Çelik"
+                                  << "Tafeldiploma-Zoë Çelik.pdf";
+    QTest::newRow("what no file name holds") << "a/b\\c:d*e?f\"g<h>i|j"
+                                             << "Tafeldiploma-a-b-c-d-e-f-g-h-i-j.pdf";
     QTest::newRow("control characters and blanks as on the diploma")
         << QString("x\ny\tz") + QChar(0x7f) + QChar(0x85) + QStringLiteral("  w")
         << "Tafeldiploma-x y z w.pdf";
-    QTest::newRow("only control characters") << QString("\n\r") + QChar(0x9f)
-                                             << "Tafeldiploma.pdf";
+    QTest::newRow("only control characters") << QString("\n\r") + QChar(0x9f) << "Tafeldiploma.pdf";
     QTest::newRow("as long as the diploma writes it")
         << QString(61, u'a') << "Tafeldiploma-" + QString(60, u'a') + QChar(0x2026) + ".pdf";
-    QTest::newRow("dots") << ".." << "Tafeldiploma-...pdf";
+    QTest::newRow("dots") << ".."
+                          << "Tafeldiploma-...pdf";
 }
 
 void TstTafeldiploma::bestandsnaam() {
@@ -725,8 +731,8 @@ void TstTafeldiploma::naam_data() {
         << QString(" Jan\t\n  de  Vries ") << "Jan de Vries";
     QTest::newRow("at the length") << QString(60, u'é') << QString(60, u'é');
     QTest::newRow("longer") << QString(61, u'é') << QString(60, u'é') + QChar(0x2026);
-    QTest::newRow("cut at a blank") << QString(59, u'a') + QStringLiteral(" bcd")
-                                    << QString(59, u'a') + QChar(0x2026);
+    QTest::newRow("cut at a blank")
+        << QString(59, u'a') + QStringLiteral(" bcd") << QString(59, u'a') + QChar(0x2026);
     QTest::newRow("very long") << QString(5000, u'ö') << QString(60, u'ö') + QChar(0x2026);
     const QString lach = QString::fromUtf8("\xf0\x9f\x98\x80"); // four bytes in UTF-8
     QTest::newRow("four-byte characters") << lach.repeated(61) << lach.repeated(60) + QChar(0x2026);
