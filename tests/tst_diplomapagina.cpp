@@ -7,6 +7,7 @@
 #include "Opmaak.h"
 #include "PdfLezen.h"
 
+#include <QFileInfo>
 #include <QImage>
 #include <QPrinter>
 #include <QProcess>
@@ -67,6 +68,7 @@ private slots:
     void samenstelling();
     void afdruk_data();
     void afdruk();
+    void mislukt();
 };
 
 void TstDiplomaPagina::samenstelling_data() {
@@ -227,6 +229,22 @@ void TstDiplomaPagina::afdruk() {
     const QRectF binnen = inkt.adjusted(9 * schaal, 9 * schaal, -9 * schaal, -9 * schaal);
     for (const auto& w : woorden)
         QVERIFY2(binnen.contains(w.Vak), qPrintable(w.Tekst));
+}
+
+// A printer that cannot print reports it; nothing is written.
+void TstDiplomaPagina::mislukt() {
+    const auto pagina = MaakDiplomaPagina(
+        {"Jan", TDiplomaNiveau::AlleTafels, StandaardNorm, 200'000, {2026, 12, 13}});
+    QTemporaryDir map;
+    QPrinter onbereikbaar;
+    onbereikbaar.setOutputFileName(map.filePath(QStringLiteral("geen/map/Tafeldiploma.pdf")));
+    QVERIFY(!DrukDiplomaPagina(pagina, onbereikbaar));
+    QVERIFY(!QFileInfo::exists(map.filePath(QStringLiteral("geen"))));
+    // A print queue's name holds no blank, "/" or "#": no machine can have a queue of this name.
+    QPrinter onbekend;
+    onbekend.setPrinterName(QStringLiteral("geen wachtrij/#"));
+    onbekend.setOutputFileName(QString());
+    QVERIFY(!DrukDiplomaPagina(pagina, onbekend));
 }
 
 QTEST_MAIN(TstDiplomaPagina)
