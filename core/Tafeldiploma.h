@@ -37,10 +37,11 @@ TDatum HerhalingsDatum(TDatum diploma);
 // multiplier, then table, positive. The same seed gives the same draw.
 std::vector<TOefening> TrekDiploma(TDiplomaNiveau niveau, TOefenMaker& maker);
 
-// A duration as "m:ss", cut to whole seconds: "1:48", "0:05", "12:00". Negative counts as 0.
+// A duration as "m:ss", cut to whole seconds: "1:48", "0:05", "12:00". Negative counts as 0. The
+// time left during the test is TDiplomaToets::ResterendeSeconden() * 1000 written so: "nog 1:52".
 std::string MinutenTekst(std::int64_t ms);
 
-// One sum of a finished test as the pupil left it.
+// One sum of the test as the pupil left it.
 struct TDiplomaSom {
     TOefening Oefening;
     std::string Antwoord; // the field's text
