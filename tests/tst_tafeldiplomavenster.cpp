@@ -106,6 +106,9 @@ private slots:
     void eenFout();
     void tijdOp();
     void terugBinnenHetTiental();
+    void vensterVerlaten();
+    void standaardTijd_data();
+    void standaardTijd();
     void stoppen_data();
     void stoppen();
     void drillTerug_data();
@@ -349,6 +352,52 @@ void TstTafeldiplomaVenster::terugBinnenHetTiental() {
     QCOMPARE(FocusRij(*o.w), 1);
     QCOMPARE(Tekst(*o.w, "DiplomaStand"), QStringLiteral("Som 11 van 100"));
     QVERIFY(o.w->DiplomaLoopt());
+}
+
+// Every sum right in time, but another program had the focus for a while: not passed.
+void TstTafeldiplomaVenster::vensterVerlaten() {
+    TOpstelling o;
+    BeginToets(*o.w, 0, 0);
+    Maak(*o.w, o.klok, 25, Goed);
+    AnderProgramma();
+    o.klok.Verstrijk(3s);
+    TerugNaar(*o.w);
+    QCOMPARE(FocusRij(*o.w), 6);
+    Maak(*o.w, o.klok, 35, Goed);
+    QVERIFY(!o.w->DiplomaLoopt());
+    QCOMPARE(Tekst(*o.w, "DiplomaUitslagTitel"), QStringLiteral("Nog niet geslaagd"));
+    QCOMPARE(Tekst(*o.w, "DiplomaUitslagTekst"), QStringLiteral("het venster was even niet actief"));
+    QVERIFY(!Zoek(*o.w, "DiplomaAfdrukKnop")->isVisible());
+}
+
+void TstTafeldiplomaVenster::standaardTijd_data() {
+    QTest::addColumn<bool>("hulpmiddel");
+    QTest::addColumn<bool>("zelfGekozen");
+    QTest::addColumn<QString>("tijd");
+    QTest::newRow("plain") << false << false << "3½ minuut per 100 sommen";
+    QTest::newRow("assistive technology was active") << true << false << "geen tijd";
+    QTest::newRow("picked before it was") << true << true << "5 minuten per 100";
+}
+
+// "geen tijd" by default once assistive technology has been active, unless the pupil picked a time.
+void TstTafeldiplomaVenster::standaardTijd() {
+    QFETCH(bool, hulpmiddel);
+    QFETCH(bool, zelfGekozen);
+    QFETCH(QString, tijd);
+    TOpstelling o;
+    OpenDiploma(*o.w);
+    if (zelfGekozen) {
+        DrukToets(Sneltoets("DiplomaTijd"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    }
+    Klik(Zoek(*o.w, "DiplomaSluiten"));
+    if (hulpmiddel) {
+        QAccessible::setActive(true);
+        QAccessible::setActive(false);
+    }
+    Klik(Zoek(*o.w, "TafelkaartKnop"));
+    Klik(Zoek(*o.w, "DiplomaKnop"));
+    QCOMPARE(Zoek<QComboBox>(*o.w, "DiplomaTijd")->currentText(), tijd);
 }
 
 void TstTafeldiplomaVenster::stoppen_data() {
