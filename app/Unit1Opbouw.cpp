@@ -418,6 +418,9 @@ void TForm1::KoppelKnoppen() {
     g.ReserveerSneltoets(Sneltoets(QStringLiteral("OefenDezeKnop")));
     g.ReserveerSneltoets(Sneltoets(QStringLiteral("KaartAfdrukKnop")));
     g.ReserveerSneltoets(Sneltoets(QStringLiteral("StopOefenenKnop")));
+    for (const char* naam : {"DiplomaKnop", "DiplomaNiveau", "DiplomaNaam", "DiplomaTijd",
+                             "DiplomaBegin", "DiplomaSluiten", "StopDiplomaKnop"})
+        g.ReserveerSneltoets(Sneltoets(QString::fromLatin1(naam)));
 }
 
 // The ten rows' answer fields, and what the whole set of rows answers to.
