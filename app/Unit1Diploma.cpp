@@ -321,10 +321,13 @@ void TForm1::BeeindigDiploma(bool beoordeeld) {
         diplomaVerloop = verloop;
         const TDiplomaUitslag uitslag = BeoordeelDiploma(*verloop);
         DiplomaUitslag->Toon(uitslag);
-        QWidget* eerste = uitslag.Geslaagd             ? DiplomaUitslag->DiplomaAfdrukKnop
+        QPushButton* eerste = uitslag.Geslaagd             ? DiplomaUitslag->DiplomaAfdrukKnop
                           : !uitslag.Missers.empty() ? DiplomaUitslag->DiplomaOefenKnop
                                                      : DiplomaUitslag->DiplomaOpnieuw;
-        ToonDiplomaPaneel(DiplomaUitslag, DiplomaUitslag->DiplomaUitslagSluiten, nullptr, eerste);
+        // The panel takes the focus, so that a screen reader reads the result; Enter presses
+        // what comes next.
+        ToonDiplomaPaneel(DiplomaUitslag, DiplomaUitslag->DiplomaUitslagSluiten,
+                          qobject_cast<QAbstractButton*>(eerste), DiplomaUitslag);
     } else {
         (diplomaDrill.volgendeZichtbaar ? static_cast<QWidget*>(VolgendeOefening)
                                   : static_cast<QWidget*>(rijen[0].Result))

@@ -273,9 +273,18 @@ void TstTafeldiplomaVenster::geslaagd() {
     QCOMPARE(Tekst(*o.w, "DiplomaAfdrukKnop"), QStringLiteral("DIPLOMA AFDRUKKEN"));
     QCOMPARE(Tekst(*o.w, "DiplomaOpnieuw"), QStringLiteral("OPNIEUW"));
     QCOMPARE(Tekst(*o.w, "DiplomaUitslagSluiten"), QStringLiteral("SLUITEN"));
-    QVERIFY(Zoek(*o.w, "DiplomaUitslag")->accessibleDescription().startsWith("Geslaagd!"));
+    // The result is read as the panel takes the focus.
+    QCOMPARE(QApplication::focusWidget(), Zoek(*o.w, "DiplomaUitslag"));
+    QCOMPARE(Zoek(*o.w, "DiplomaUitslag")->accessibleName(),
+             QStringLiteral("Uitslag van de toets: Geslaagd!"));
     QVERIFY(!Zoek(*o.w, "DiplomaStand")->isVisible());
     QVERIFY(!Zoek(*o.w, "StopDiplomaKnop")->isVisible());
+    // OPNIEUW: the same test again at once, from its first sum.
+    DrukToets(Sneltoets("DiplomaOpnieuw"));
+    QVERIFY(o.w->DiplomaLoopt());
+    QCOMPARE(Tekst(*o.w, "DiplomaStand"), stand);
+    QCOMPARE(FocusRij(*o.w), 1);
+    QVERIFY(!Zoek(*o.w, "DiplomaUitslag")->isVisible());
 }
 
 // One sum wrong: not passed, the sum listed with the answer and the product; OEFEN DEZE takes it
@@ -297,11 +306,13 @@ void TstTafeldiplomaVenster::eenFout() {
     const QString tekst = Tekst(*o.w, "DiplomaUitslagTekst");
     QVERIFY2(tekst.startsWith(QStringLiteral("1 fout\n")), qPrintable(tekst));
     QVERIFY2(tekst.contains(fout), qPrintable(tekst + " / " + fout));
-    QVERIFY(Zoek(*o.w, "DiplomaUitslagTekst")->accessibleName().contains(fout));
+    QCOMPARE(QApplication::focusWidget(), Zoek(*o.w, "DiplomaUitslag"));
+    QCOMPARE(Zoek(*o.w, "DiplomaUitslag")->accessibleName(),
+             QStringLiteral("Uitslag van de toets: Nog niet geslaagd. 1 fout. ") + fout);
     QVERIFY(!Zoek(*o.w, "DiplomaAfdrukKnop")->isVisible());
     QVERIFY(Zoek(*o.w, "DiplomaOefenKnop")->isVisible());
-    QCOMPARE(QApplication::focusWidget(), Zoek(*o.w, "DiplomaOefenKnop"));
-    DrukToets(Sneltoets("DiplomaOefenKnop"));
+    // Enter presses OEFEN DEZE, what comes next after a miss.
+    Enter(QApplication::focusWidget());
     QVERIFY(o.w->Oefent());
     QVERIFY(!Zoek(*o.w, "DiplomaUitslag")->isVisible());
     const QString som = fout.section(QStringLiteral(" = "), 0, 0);
@@ -594,7 +605,10 @@ void TstTafeldiplomaVenster::diplomaAfgedrukt() {
         p.setOutputFileName(bestand);
         return true;
     });
-    Klik(Zoek(*o.w, "DiplomaAfdrukKnop"));
+    if (niveau == 0)
+        Klik(Zoek(*o.w, "DiplomaAfdrukKnop"));
+    else
+        DrukToets(Sneltoets("DiplomaAfdrukKnop"));
     QCOMPARE(gevraagd, 1);
     QCOMPARE(QApplication::focusWidget(), Zoek(*o.w, "DiplomaAfdrukKnop"));
     QCOMPARE(PdfBladen(bestand), 1);
