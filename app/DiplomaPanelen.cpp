@@ -48,9 +48,9 @@ TDiplomaKeuze::TDiplomaKeuze(QWidget* ouder)
                 QStringLiteral("Tafeldiploma"), 24));
     auto* niveauLabel = Tekst(this, QStringLiteral("DiplomaNiveauLabel"), {20, 64, 110, 24},
                               QStringLiteral("Toets:"), 13);
-    DiplomaNiveau = Keuze(this, QStringLiteral("DiplomaNiveau"), {130, 64, 300, 24},
-                          {QStringLiteral("Tafels 1, 2, 3, 4, 5 en 10"),
-                           QStringLiteral("Alle tafels 1 t/m 10")});
+    DiplomaNiveau = Keuze(
+        this, QStringLiteral("DiplomaNiveau"), {130, 64, 300, 24},
+        {QStringLiteral("Tafels 1, 2, 3, 4, 5 en 10"), QStringLiteral("Alle tafels 1 t/m 10")});
     niveauLabel->setBuddy(DiplomaNiveau);
     auto* naamLabel = Tekst(this, QStringLiteral("DiplomaNaamLabel"), {20, 100, 110, 24},
                             QStringLiteral("Naam:"), 13);
@@ -60,10 +60,10 @@ TDiplomaKeuze::TDiplomaKeuze(QWidget* ouder)
     naamLabel->setBuddy(DiplomaNaam);
     auto* tijdLabel = Tekst(this, QStringLiteral("DiplomaTijdLabel"), {20, 136, 110, 24},
                             QStringLiteral("Tijd:"), 13);
-    DiplomaTijd = Keuze(this, QStringLiteral("DiplomaTijd"), {130, 136, 300, 24},
-                        {QStringLiteral("3½ minuut per 100 sommen"),
-                         QStringLiteral("5 minuten per 100"), QStringLiteral("7 minuten per 100"),
-                         QStringLiteral("geen tijd")});
+    DiplomaTijd =
+        Keuze(this, QStringLiteral("DiplomaTijd"), {130, 136, 300, 24},
+              {QStringLiteral("3½ minuut per 100 sommen"), QStringLiteral("5 minuten per 100"),
+               QStringLiteral("7 minuten per 100"), QStringLiteral("geen tijd")});
     tijdLabel->setBuddy(DiplomaTijd);
     connect(DiplomaTijd, &QComboBox::activated, this, [this] { tijdGekozen = true; });
     DiplomaBegin = Knop(this, QStringLiteral("DiplomaBegin"), {rechts, 212, rechtsBreedte, 32},
@@ -109,12 +109,12 @@ TDiplomaUitslagPaneel::TDiplomaUitslagPaneel(QWidget* ouder)
     Regels = Tekst(this, QStringLiteral("DiplomaUitslagTekst"), {20, 50, 580, 256}, QString(), 13);
     Regels->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Regels->setWordWrap(true);
-    DiplomaAfdrukKnop = Knop(this, QStringLiteral("DiplomaAfdrukKnop"),
-                             {rechts, 172, rechtsBreedte, 32}, QStringLiteral("DIPLOMA AFDRUKKEN"),
-                             Kleur::Groen);
-    DiplomaOefenKnop = Knop(this, QStringLiteral("DiplomaOefenKnop"),
-                            {rechts, 212, rechtsBreedte, 32}, QStringLiteral("OEFEN DEZE"),
-                            Kleur::Kastanje);
+    DiplomaAfdrukKnop =
+        Knop(this, QStringLiteral("DiplomaAfdrukKnop"), {rechts, 172, rechtsBreedte, 32},
+             QStringLiteral("DIPLOMA AFDRUKKEN"), Kleur::Groen);
+    DiplomaOefenKnop =
+        Knop(this, QStringLiteral("DiplomaOefenKnop"), {rechts, 212, rechtsBreedte, 32},
+             QStringLiteral("OEFEN DEZE"), Kleur::Kastanje);
     DiplomaOpnieuw = Knop(this, QStringLiteral("DiplomaOpnieuw"), {rechts, 252, rechtsBreedte, 28},
                           QStringLiteral("OPNIEUW"), Kleur::Marine);
     DiplomaUitslagSluiten =
@@ -138,8 +138,8 @@ QString TDiplomaUitslagPaneel::Tekortkoming(const TDiplomaUitslag& u) {
 }
 
 QString TDiplomaUitslagPaneel::MisserTekst(const TDiplomaMisser& m) {
-    const QString som = QString::fromStdString(m.Oefening.Vermenigvuldiger) + QStringLiteral(" x ") +
-                        QString::fromStdString(m.Oefening.Tafel);
+    const QString som = QString::fromStdString(m.Oefening.Vermenigvuldiger) +
+                        QStringLiteral(" x ") + QString::fromStdString(m.Oefening.Tafel);
     const QString antwoord =
         m.Uitkomst == TSomUitkomst::Leeg ? QStringLiteral("…") : QString::fromStdString(m.Antwoord);
     return QStringLiteral("%1 = %2, goed is %3")
@@ -164,7 +164,7 @@ void TDiplomaUitslagPaneel::Toon(const TDiplomaUitslag& u) {
     Regels->setAccessibleName(gesproken.join(QStringLiteral(". ")));
     DiplomaAfdrukKnop->setVisible(u.Geslaagd);
     DiplomaOefenKnop->setVisible(!u.Missers.empty());
-    // The result is read when the panel opens: the focus goes to its first button.
-    setAccessibleDescription(Kop->text() + (gesproken.isEmpty() ? QString() : QStringLiteral(". ")) +
-                             gesproken.join(QStringLiteral(". ")));
+    // Read as one text when the focus comes to the panel, as the competition's results are.
+    NoemPaneel(*this, QStringLiteral("Uitslag van de toets"), {Kop},
+               gesproken.join(QStringLiteral(". ")));
 }

@@ -81,7 +81,8 @@ const TTekst helpTeksten[] = {
     {"DiplomaKnop",
      "\rDe toets voor het tafeldiploma: elke som van de gekozen tafels één keer, tien tegelijk, "
      "binnen de gekozen tijd. Wie alles goed heeft, drukt het diploma af."},
-    {"StopDiplomaKnop", "\rStopt de toets: er wordt niets beoordeeld, uw oefening staat weer zoals ze was."},
+    {"StopDiplomaKnop",
+     "\rStopt de toets: er wordt niets beoordeeld, uw oefening staat weer zoals ze was."},
 };
 
 const TTekst tooltips[] = {
@@ -146,13 +147,13 @@ const TTekst sneltoetsen[] = {
     {"StopOefenenKnop", "Alt+G"},           // Gedaan met oefenen
     // The tafeldiploma's letters are free of the window's and the map's: both stay on screen, or
     // in the map's case are hidden, while its panels are open.
-    {"DiplomaKnop", "Alt+J"},     // the letter left free in the map
-    {"DiplomaNiveau", "Alt+W"},   // Welke tafels
-    {"DiplomaNaam", "Alt+Z"},     // naam: a free letter
-    {"DiplomaTijd", "Alt+Y"},     // tijd: a free letter
-    {"DiplomaBegin", "Alt+H"},    // a free letter
-    {"DiplomaSluiten", "Alt+Q"},  // quit the panel
-    {"StopDiplomaKnop", "Alt+X"}, // eXit the test
+    {"DiplomaKnop", "Alt+J"},           // the letter left free in the map
+    {"DiplomaNiveau", "Alt+W"},         // Welke tafels
+    {"DiplomaNaam", "Alt+Z"},           // naam: a free letter
+    {"DiplomaTijd", "Alt+Y"},           // tijd: a free letter
+    {"DiplomaBegin", "Alt+H"},          // a free letter
+    {"DiplomaSluiten", "Alt+Q"},        // quit the panel
+    {"StopDiplomaKnop", "Alt+X"},       // eXit the test
     {"DiplomaAfdrukKnop", "Alt+R"},     // afdRukken, as the hidden map's
     {"DiplomaOefenKnop", "Alt+F"},      // de Fouten oefenen, as the hidden map's
     {"DiplomaOpnieuw", "Alt+H"},        // BEGIN's letter: the two panels never show together

@@ -10,8 +10,8 @@
 #include "OpgaveSerie.h"
 #include "PrintVerzoek.h"
 #include "ReeksStand.h"
-#include "Verslag.h"
 #include "Tafeldiploma.h"
+#include "Verslag.h"
 #include "Vlotheid.h"
 #include "Wedstrijd.h"
 

@@ -12,8 +12,8 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QDate>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -34,7 +34,8 @@ void TForm1::MaakDiploma() {
     auto& g = *gebeurtenissen;
     DiplomaKeuze = new TDiplomaKeuze(this);
     DiplomaUitslag = new TDiplomaUitslagPaneel(this);
-    for (TPaneel* paneel : {static_cast<TPaneel*>(DiplomaKeuze), static_cast<TPaneel*>(DiplomaUitslag)}) {
+    for (TPaneel* paneel :
+         {static_cast<TPaneel*>(DiplomaKeuze), static_cast<TPaneel*>(DiplomaUitslag)}) {
         paneel->stackUnder(Info);
         for (auto* w : paneel->findChildren<QWidget*>()) {
             g.Besturing(w);
@@ -72,7 +73,8 @@ void TForm1::MaakDiploma() {
     g.OpSneltoets(StopDiplomaKnop, Sneltoets(StopDiplomaKnop->objectName()));
     // Esc ends the test as the button does; the button is shown only while the test runs.
     g.VoegAnnuleerKnopToe(StopDiplomaKnop);
-    for (QWidget* w : {static_cast<QWidget*>(DiplomaStand), static_cast<QWidget*>(StopDiplomaKnop)}) {
+    for (QWidget* w :
+         {static_cast<QWidget*>(DiplomaStand), static_cast<QWidget*>(StopDiplomaKnop)}) {
         KoppelHulpVan(*w);
         ZetVasteNaam(*w);
         w->stackUnder(Info);
@@ -117,7 +119,8 @@ void TForm1::DiplomaKnopClick() {
 }
 
 void TForm1::DiplomaSluitenClick() {
-    for (TPaneel* paneel : {static_cast<TPaneel*>(DiplomaKeuze), static_cast<TPaneel*>(DiplomaUitslag)})
+    for (TPaneel* paneel :
+         {static_cast<TPaneel*>(DiplomaKeuze), static_cast<TPaneel*>(DiplomaUitslag)})
         if (paneel->isAncestorOf(QApplication::focusWidget()))
             TafelkaartKnop->setFocus(Qt::OtherFocusReason);
     DiplomaKeuze->hide();
@@ -162,11 +165,11 @@ void TForm1::DiplomaBeginClick() {
 void TForm1::ZetDiplomaSlot(bool toets) {
     // Nothing else starts while the test runs: a competition cannot run now, so all of these were
     // usable before it.
-    for (QWidget* w : {static_cast<QWidget*>(Instellingen), static_cast<QWidget*>(Startknop),
-                       static_cast<QWidget*>(TafelkaartKnop), static_cast<QWidget*>(Kontroleer),
-                       static_cast<QWidget*>(VolgendeOefening),
-                       static_cast<QWidget*>(Tafelkaart->OefenDezeKnop),
-                       static_cast<QWidget*>(Tafelkaart->DiplomaKnop)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(Instellingen), static_cast<QWidget*>(Startknop),
+          static_cast<QWidget*>(TafelkaartKnop), static_cast<QWidget*>(Kontroleer),
+          static_cast<QWidget*>(VolgendeOefening), static_cast<QWidget*>(Tafelkaart->OefenDezeKnop),
+          static_cast<QWidget*>(Tafelkaart->DiplomaKnop)})
         w->setEnabled(!toets);
     DiplomaStand->setVisible(toets);
     StopDiplomaKnop->setVisible(toets);
@@ -321,16 +324,16 @@ void TForm1::BeeindigDiploma(bool beoordeeld) {
         diplomaVerloop = verloop;
         const TDiplomaUitslag uitslag = BeoordeelDiploma(*verloop);
         DiplomaUitslag->Toon(uitslag);
-        QPushButton* eerste = uitslag.Geslaagd             ? DiplomaUitslag->DiplomaAfdrukKnop
-                          : !uitslag.Missers.empty() ? DiplomaUitslag->DiplomaOefenKnop
-                                                     : DiplomaUitslag->DiplomaOpnieuw;
+        QPushButton* eerste = uitslag.Geslaagd           ? DiplomaUitslag->DiplomaAfdrukKnop
+                              : !uitslag.Missers.empty() ? DiplomaUitslag->DiplomaOefenKnop
+                                                         : DiplomaUitslag->DiplomaOpnieuw;
         // The panel takes the focus, so that a screen reader reads the result; Enter presses
         // what comes next.
         ToonDiplomaPaneel(DiplomaUitslag, DiplomaUitslag->DiplomaUitslagSluiten,
                           qobject_cast<QAbstractButton*>(eerste), DiplomaUitslag);
     } else {
         (diplomaDrill.volgendeZichtbaar ? static_cast<QWidget*>(VolgendeOefening)
-                                  : static_cast<QWidget*>(rijen[0].Result))
+                                        : static_cast<QWidget*>(rijen[0].Result))
             ->setFocus(Qt::OtherFocusReason);
     }
     if (Tafelkaart->isVisible()) ToonKaart();

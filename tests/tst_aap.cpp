@@ -492,8 +492,7 @@ QString TAap::Diploma() {
             return QStringLiteral("diploma som %1 in %2").arg(product, (*veld)->objectName());
         }
         naam = QStringLiteral("StopDiplomaKnop");
-    }
-    else if (diplomaGebouwd && Zoek(w, "Tafeldiploma")->isVisible())
+    } else if (diplomaGebouwd && Zoek(w, "Tafeldiploma")->isVisible())
         naam = Getal(4) == 0 ? QStringLiteral("DiplomaSluiten") : QStringLiteral("DiplomaBegin");
     else if (diplomaGebouwd && Zoek(w, "DiplomaUitslag")->isVisible()) {
         static const char* knoppen[] = {"DiplomaAfdrukKnop", "DiplomaOefenKnop", "DiplomaOpnieuw",

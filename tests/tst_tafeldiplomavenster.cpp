@@ -81,7 +81,8 @@ QStringList Drill(const TForm1& w) {
     for (int k = 1; k <= 10; ++k)
         s << Tekst(w, Rij(k, "Result")) + " " + Tekst(w, Rij(k, "Kontrol")) +
                  (Zoek(w, Rij(k, "Result"))->isVisible() ? "" : " verborgen");
-    s << "punten " + Tekst(w, "Label6") + "/" + Tekst(w, "Label8") << "reeks " + Tekst(w, "Reeksteller")
+    s << "punten " + Tekst(w, "Label6") + "/" + Tekst(w, "Label8")
+      << "reeks " + Tekst(w, "Reeksteller")
       << QStringLiteral("volgende %1").arg(Zoek(w, "VolgendeOefening")->isVisible());
     return s;
 }
@@ -150,8 +151,10 @@ void TstTafeldiplomaVenster::paneel() {
     auto* naam = Zoek<QLineEdit>(*o.w, "DiplomaNaam");
     QCOMPARE(QApplication::focusWidget(), niveau);
     QStringList niveaus, tijden;
-    for (int i = 0; i < niveau->count(); ++i) niveaus << niveau->itemText(i);
-    for (int i = 0; i < tijd->count(); ++i) tijden << tijd->itemText(i);
+    for (int i = 0; i < niveau->count(); ++i)
+        niveaus << niveau->itemText(i);
+    for (int i = 0; i < tijd->count(); ++i)
+        tijden << tijd->itemText(i);
     QCOMPARE(niveaus, QStringList({"Tafels 1, 2, 3, 4, 5 en 10", "Alle tafels 1 t/m 10"}));
     QCOMPARE(tijden, QStringList({"3½ minuut per 100 sommen", "5 minuten per 100",
                                   "7 minuten per 100", "geen tijd"}));
@@ -254,7 +257,8 @@ void TstTafeldiplomaVenster::geslaagd() {
         gezien.insert(v + "x" + t);
         QCOMPARE(Zoek(*o.w, Rij(k, "Result"))->accessibleName(),
                  QStringLiteral("Som %1 van %2: %3 maal %4").arg(n + 1).arg(aantal).arg(v, t));
-        QVERIFY(Tekst(*o.w, "DiplomaStand").startsWith(QStringLiteral("Som %1 van %2").arg(n + 1).arg(aantal)));
+        QVERIFY(Tekst(*o.w, "DiplomaStand")
+                    .startsWith(QStringLiteral("Som %1 van %2").arg(n + 1).arg(aantal)));
         o.klok.Verstrijk(1s);
         o.w->DiplomaTik();
         Typ(Zoek(*o.w, Rij(k, "Result")), Product(*o.w, k));
@@ -344,7 +348,8 @@ void TstTafeldiplomaVenster::tijdOp() {
     QCOMPARE(na[sets].Rijen.size(), std::size_t{10});
     QCOMPARE(na[sets + 1].Rijen.size(), std::size_t{6});
     for (const auto& set : {na[sets], na[sets + 1]})
-        for (const auto& rij : set.Rijen) QCOMPARE(rij.Oordeel, TOordeel::Goed);
+        for (const auto& rij : set.Rijen)
+            QCOMPARE(rij.Oordeel, TOordeel::Goed);
 }
 
 void TstTafeldiplomaVenster::terugBinnenHetTiental() {
@@ -377,7 +382,8 @@ void TstTafeldiplomaVenster::vensterVerlaten() {
     Maak(*o.w, o.klok, 35, Goed);
     QVERIFY(!o.w->DiplomaLoopt());
     QCOMPARE(Tekst(*o.w, "DiplomaUitslagTitel"), QStringLiteral("Nog niet geslaagd"));
-    QCOMPARE(Tekst(*o.w, "DiplomaUitslagTekst"), QStringLiteral("het venster was even niet actief"));
+    QCOMPARE(Tekst(*o.w, "DiplomaUitslagTekst"),
+             QStringLiteral("het venster was even niet actief"));
     QVERIFY(!Zoek(*o.w, "DiplomaAfdrukKnop")->isVisible());
 }
 
@@ -497,7 +503,8 @@ void TstTafeldiplomaVenster::verslagNaDeToets() {
     TOpstelling o;
     const std::size_t sets = o.w->Sessie().Sets().size();
     BeginToets(*o.w, 0, 3);
-    Maak(*o.w, o.klok, 20, [](int n, const QString& p) { return n == 4 ? QStringLiteral("0") : p; });
+    Maak(*o.w, o.klok, 20,
+         [](int n, const QString& p) { return n == 4 ? QStringLiteral("0") : p; });
     // The third ten's first two, then stopped: not recorded.
     Maak(*o.w, o.klok, 2, Goed);
     Klik(Zoek(*o.w, "StopDiplomaKnop"));
@@ -532,8 +539,8 @@ void TstTafeldiplomaVenster::nietsAndersTijdensDeToets() {
         QVERIFY2(!Zoek(*o.w, naam)->isEnabled(), naam);
     const QStringList stand = {Tekst(*o.w, "Label6"), Tekst(*o.w, Rij(1, "Kontrol")),
                                Tekst(*o.w, "Reeksteller")};
-    for (const char* naam : {"Kontroleer", "Startknop", "TafelkaartKnop", "Image3", "MaxTerm1",
-                             "VolgendeOefening"}) {
+    for (const char* naam :
+         {"Kontroleer", "Startknop", "TafelkaartKnop", "Image3", "MaxTerm1", "VolgendeOefening"}) {
         DrukToets(Sneltoets(naam));
         QVERIFY2(o.w->DiplomaLoopt(), naam);
         QCOMPARE(FocusRij(*o.w), 3);
@@ -578,9 +585,10 @@ void TstTafeldiplomaVenster::diplomaAfgedrukt_data() {
     QTest::addColumn<QString>("naam");
     QTest::addColumn<QStringList>("delen");
     QTest::newRow("60, named") << 0 << 0 << "Ada Jansen"
-                               << QStringList{"Ada Jansen",
-                                              "heeft de tafels 1, 2, 3, 4, 5 en 10 foutloos gemaakt",
-                                              "60 sommen in 1:00 (norm 2:06)"};
+                               << QStringList{
+                                      "Ada Jansen",
+                                      "heeft de tafels 1, 2, 3, 4, 5 en 10 foutloos gemaakt",
+                                      "60 sommen in 1:00 (norm 2:06)"};
     QTest::newRow("100, no time") << 1 << 3 << ""
                                   << QStringList{"alle tafels van 1 tot en met 10",
                                                  "100 sommen zonder tijd"};
@@ -615,8 +623,11 @@ void TstTafeldiplomaVenster::diplomaAfgedrukt() {
     const QSizeF papier = PdfPapier(bestand);
     QVERIFY(papier.width() > papier.height());
     const QString tekst = PdfTekst(bestand).simplified();
-    delen << "Tafeldiploma" << "Handtekening leerkracht" << "Handtekening leerling";
-    for (const QString& deel : delen) QVERIFY2(tekst.contains(deel), qPrintable(deel + "\n" + tekst));
+    delen << "Tafeldiploma"
+          << "Handtekening leerkracht"
+          << "Handtekening leerling";
+    for (const QString& deel : delen)
+        QVERIFY2(tekst.contains(deel), qPrintable(deel + "\n" + tekst));
     // No round trip: the drill stays as it is.
     Klik(Zoek(*o.w, "DiplomaUitslagSluiten"));
     QCOMPARE(Drill(*o.w), voor);

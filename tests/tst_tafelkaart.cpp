@@ -288,10 +288,10 @@ void TstTafelkaart::openenEnSluiten() {
 void TstTafelkaart::tabBlijftInDeKaart() {
     auto w = KaartOpen();
     QVERIFY(Zoek(*w, "OefenDezeKnop")->isEnabled());
-    const QStringList rond = {"VlotGrens",         "OefenDezeKnop",     "TafelkaartSluiten",
-                              "KaartAfdrukKnop",   "DiplomaKnop",       "TafelkaartRooster",
-                              "VlotGrens",         "OefenDezeKnop",     "TafelkaartSluiten",
-                              "KaartAfdrukKnop",   "DiplomaKnop",       "TafelkaartRooster"};
+    const QStringList rond = {"VlotGrens",       "OefenDezeKnop", "TafelkaartSluiten",
+                              "KaartAfdrukKnop", "DiplomaKnop",   "TafelkaartRooster",
+                              "VlotGrens",       "OefenDezeKnop", "TafelkaartSluiten",
+                              "KaartAfdrukKnop", "DiplomaKnop",   "TafelkaartRooster"};
     for (const QString& naam : rond) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(FocusNaam(), naam);
@@ -1248,9 +1248,9 @@ void TstTafelkaart::toegankelijk() {
     QAccessibleInterface* paneel = QAccessible::queryAccessibleInterface(Kaart(*w));
     QCOMPARE(paneel->role(), QAccessible::Grouping);
     // The limit: a combo box showing its value, labelled "Vlot binnen:".
-    QCOMPARE(kinderen(paneel), QStringList({rooster->text(QAccessible::Name), "Vlot binnen:", "3 s",
-                                            "OEFEN DEZE", "Tafelkaart sluiten", "AFDRUKKEN",
-                                            "TAFELDIPLOMA"}));
+    QCOMPARE(kinderen(paneel),
+             QStringList({rooster->text(QAccessible::Name), "Vlot binnen:", "3 s", "OEFEN DEZE",
+                          "Tafelkaart sluiten", "AFDRUKKEN", "TAFELDIPLOMA"}));
     QAccessibleInterface* grens = QAccessible::queryAccessibleInterface(Zoek(*w, "VlotGrens"));
     QCOMPARE(grens->role(), QAccessible::ComboBox);
     const auto label = grens->relations(QAccessible::Label);
