@@ -137,10 +137,11 @@ public:
 
     // A panel of the window that, while shown, has the keyboard and the mouse to itself: keys
     // reach only its controls and shortcuts only its own; Tab and Shift+Tab go round its controls
-    // that take the Tab key; Enter presses the button that has the focus, else `sluitKnop`; Esc
-    // presses `sluitKnop`; and a mouse press elsewhere in the window presses `sluitKnop` and goes
-    // no further.
-    void OpBovenvlak(QWidget* vlak, QAbstractButton* sluitKnop);
+    // that take the Tab key; Enter presses the button that has the focus, else `standaardKnop`
+    // when given and usable, else `sluitKnop`; Esc presses `sluitKnop`; and a mouse press
+    // elsewhere in the window presses `sluitKnop` and goes no further.
+    void OpBovenvlak(QWidget* vlak, QAbstractButton* sluitKnop,
+                     QAbstractButton* standaardKnop = nullptr);
 
     // Another window of this program (our own dialog), top-level and not yet shown: it becomes
     // the main window's transient child (on Wayland the compositor then stacks it over the main
@@ -226,7 +227,7 @@ private:
     QPointer<QWidget> ingedrukt;    // the control that got the left press of a click in progress
     QPointer<QWidget> laatsteFocus; // the control whose focus gain was last reported
     QPointer<QWidget> bovenvlak;
-    QPointer<QAbstractButton> bovenvlakSluit;
+    QPointer<QAbstractButton> bovenvlakSluit, bovenvlakStandaard;
     // A press outside the panel closed it: the rest of that click goes nowhere.
     bool muisGeslikt = false;
     bool eersteKeer = true;

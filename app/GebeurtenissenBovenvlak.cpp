@@ -9,9 +9,11 @@
 #include <QWidget>
 #include <QWindow>
 
-void TGebeurtenissen::OpBovenvlak(QWidget* vlak, QAbstractButton* sluitKnop) {
+void TGebeurtenissen::OpBovenvlak(QWidget* vlak, QAbstractButton* sluitKnop,
+                                  QAbstractButton* standaardKnop) {
     bovenvlak = vlak;
     bovenvlakSluit = sluitKnop;
+    bovenvlakStandaard = standaardKnop;
 }
 
 bool TGebeurtenissen::BovenvlakOpen() const {
@@ -30,7 +32,11 @@ bool TGebeurtenissen::BovenvlakToets(QWidget* w, QKeyEvent* toets) {
     }
     if (k == Qt::Key_Return || k == Qt::Key_Enter) {
         auto* knop = qobject_cast<QAbstractButton*>(w);
-        if (!knop || !InBovenvlak(knop) || !knop->isEnabled()) knop = bovenvlakSluit;
+        if (!knop || !InBovenvlak(knop) || !knop->isEnabled())
+            knop = bovenvlakStandaard && bovenvlakStandaard->isVisible() &&
+                           bovenvlakStandaard->isEnabled()
+                       ? bovenvlakStandaard.data()
+                       : bovenvlakSluit.data();
         knop->click();
         return true;
     }

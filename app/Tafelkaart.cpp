@@ -248,7 +248,7 @@ void TKaartRooster::focusInEvent(QFocusEvent*) { update(); }
 void TKaartRooster::focusOutEvent(QFocusEvent*) { update(); }
 
 TTafelkaart::TTafelkaart(QWidget* ouder)
-    : TPaneel(ouder, QStringLiteral("Tafelkaart"), {24, 136, 841, 313}, Kleur::Bureaublad, false,
+    : TPaneel(ouder, QStringLiteral("Tafelkaart"), {24, 136, 841, 319}, Kleur::Bureaublad, false,
               TPaneel::Bevel::Verlaagd, 3, 3) {
     hide();
     MaakRooster();
@@ -323,17 +323,21 @@ void TTafelkaart::MaakLegende() {
 
 void TTafelkaart::MaakKnoppen() {
     OefenDezeKnop = MaakKnop(this, QStringLiteral("OefenDezeKnop"),
-                             {rechts, 212, rechtsBreedte, 32}, QStringLiteral("OEFEN DEZE"));
+                             {rechts, 209, rechtsBreedte, 28}, QStringLiteral("OEFEN DEZE"));
     OefenDezeKnop->setFont(Lettertype(MsSansSerif, 16, Vet));
     ZetTekstKleur(OefenDezeKnop, Kleur::Kastanje);
     SluitKnop = MaakKnop(this, QStringLiteral("TafelkaartSluiten"),
-                         {rechts, 252, rechtsBreedte, 28}, QStringLiteral("SLUITEN"));
+                         {rechts, 240, rechtsBreedte, 24}, QStringLiteral("SLUITEN"));
     SluitKnop->setFont(Lettertype(MsSansSerif, 13, Vet));
     ZetTekstKleur(SluitKnop, Kleur::Marine);
     KaartAfdrukKnop = MaakKnop(this, QStringLiteral("KaartAfdrukKnop"),
-                               {rechts, 280, rechtsBreedte, 26}, QStringLiteral("AFDRUKKEN"));
+                               {rechts, 266, rechtsBreedte, 24}, QStringLiteral("AFDRUKKEN"));
     KaartAfdrukKnop->setFont(Lettertype(MsSansSerif, 13, Vet));
     ZetTekstKleur(KaartAfdrukKnop, Kleur::Marine);
+    DiplomaKnop = MaakKnop(this, QStringLiteral("DiplomaKnop"), {rechts, 292, rechtsBreedte, 24},
+                           QStringLiteral("TAFELDIPLOMA"));
+    DiplomaKnop->setFont(Lettertype(MsSansSerif, 13, Vet));
+    ZetTekstKleur(DiplomaKnop, Kleur::Marine);
 }
 
 QString TTafelkaart::SecondenTekst(std::int64_t ms) {

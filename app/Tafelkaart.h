@@ -74,7 +74,7 @@ public:
     // OEFEN DEZE closes the map.
     void Toon(const TKaartBeeld& beeld, const TVlotGrens& grens, bool oefent);
 
-    QPushButton *OefenDezeKnop, *SluitKnop, *KaartAfdrukKnop;
+    QPushButton *OefenDezeKnop, *SluitKnop, *KaartAfdrukKnop, *DiplomaKnop;
     QComboBox* VlotGrens;
     // Where the focus goes when the map opens: the grid, which says the summary.
     void NeemFocus();

@@ -80,6 +80,11 @@ const TTekst helpTeksten[] = {
     {"OefenStand", "\rHoeveel oefeningen nog niet vlot gaan."},
     {"StopOefenenKnop",
      "\rStoppen met oefenen: uw oefening staat weer zoals ze was, met dezelfde punten."},
+    {"DiplomaKnop",
+     "\rDe toets voor het tafeldiploma: elke som van de gekozen tafels één keer, tien tegelijk, "
+     "binnen de gekozen tijd. Wie alles goed heeft, drukt het diploma af."},
+    {"StopDiplomaKnop",
+     "\rStopt de toets: er wordt niets beoordeeld, uw oefening staat weer zoals ze was."},
 };
 
 const TTekst tooltips[] = {
@@ -113,6 +118,13 @@ const TTekst tooltips[] = {
     {"KaartAfdrukKnop", "Druk de tafelkaart af."},
     {"Legende4", "Goed binnen de tijd, nu en bij een van de twee keren ervoor. Na een fout pas "
                  "als de vlotte antwoorden drie reeksen van tien uit elkaar liggen."},
+    {"DiplomaKnop", "Doe de toets voor het tafeldiploma."},
+    {"DiplomaSluiten", "Sluit het tafeldiploma."},
+    {"DiplomaUitslagSluiten", "Sluit het tafeldiploma."},
+    {"StopDiplomaKnop", "Stop de toets zonder uitslag."},
+    {"DiplomaAfdrukKnop", "Druk het diploma af."},
+    {"DiplomaOefenKnop", "Oefen de sommen die fout waren."},
+    {"DiplomaOpnieuw", "Doe dezelfde toets opnieuw."},
 };
 
 // The keyboard shortcuts: Alt and a letter of the control's caption or purpose. Captions show no
@@ -137,6 +149,19 @@ const TTekst sneltoetsen[] = {
     {"OefenDezeKnop", "Alt+F"},             // de Fouten oefenen
     {"KaartAfdrukKnop", "Alt+R"},           // afdRukken (D is the worksheet's)
     {"StopOefenenKnop", "Alt+G"},           // Gedaan met oefenen
+    // The tafeldiploma's letters are free of the window's and the map's: both stay on screen, or
+    // in the map's case are hidden, while its panels are open.
+    {"DiplomaKnop", "Alt+J"},           // the letter left free in the map
+    {"DiplomaNiveau", "Alt+W"},         // Welke tafels
+    {"DiplomaNaam", "Alt+Z"},           // naam: a free letter
+    {"DiplomaTijd", "Alt+Y"},           // tijd: a free letter
+    {"DiplomaBegin", "Alt+H"},          // a free letter
+    {"DiplomaSluiten", "Alt+Q"},        // quit the panel
+    {"StopDiplomaKnop", "Alt+X"},       // eXit the test
+    {"DiplomaAfdrukKnop", "Alt+R"},     // afdRukken, as the hidden map's
+    {"DiplomaOefenKnop", "Alt+F"},      // de Fouten oefenen, as the hidden map's
+    {"DiplomaOpnieuw", "Alt+H"},        // BEGIN's letter: the two panels never show together
+    {"DiplomaUitslagSluiten", "Alt+Q"}, // SLUITEN's letter, as in the other panel
 };
 
 // Row controls ("Oef7Result", rows 1 to 10) share the text of their column ("Oef*Result"). Read

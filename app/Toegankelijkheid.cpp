@@ -42,6 +42,10 @@ const TNaam vasteNamen[] = {
     {"Image2", "Programma-icoon"},
     {"OKKnop", "Info sluiten"},
     {"TafelkaartSluiten", "Tafelkaart sluiten"},
+    {"DiplomaSluiten", "Tafeldiploma sluiten"},
+    {"DiplomaUitslagSluiten", "Tafeldiploma sluiten"},
+    {"Tafeldiploma", "Tafeldiploma"},
+    {"DiplomaUitslag", "Uitslag van de toets"},
 };
 
 constexpr char sierEigenschap[] = "toegankelijkSier";

@@ -162,10 +162,15 @@ void TForm1::DenkFocus(std::optional<std::size_t> rij) {
 }
 
 void TForm1::RijInvoer(std::size_t rij, const QString& tekst) {
-    if (!eigenInvoer) denktijd.Invoer(rij, Tekst(tekst), NuMs());
+    if (eigenInvoer) return;
+    denktijd.Invoer(rij, Tekst(tekst), NuMs());
+    DiplomaInvoer(rij, tekst);
 }
 
-void TForm1::ActiefWissel(bool actief) { denktijd.Actief(actief, NuMs()); }
+void TForm1::ActiefWissel(bool actief) {
+    denktijd.Actief(actief, NuMs());
+    if (!actief) DiplomaInactief();
+}
 
 void TForm1::ToonPunten() {
     Label6->setText(Tekst(SchrijfGeheel(reeksStand.Punten())));
@@ -622,15 +627,7 @@ void TForm1::OefenDezeKnopClick() {
     }
     // The drill's rows as they are, with no visit of a row open: practice time is none of it.
     DenkFocus(std::nullopt);
-    TDrillBeeld drill;
-    for (std::size_t k = 0; k < rijen.size(); ++k)
-        drill.rijen[k] = {Tekst(rijen[k].Term1->text()), Tekst(rijen[k].Term2->text()),
-                          Tekst(rijen[k].Result->text()), Tekst(rijen[k].Kontrol->text())};
-    drill.volgendeZichtbaar = VolgendeOefening->isVisibleTo(this);
-    drill.denktijd = denktijd;
-    // While practice runs the drill's set is away, as if the window were in the background.
-    drill.denktijd.Actief(false, NuMs());
-    drill.controleBeschrijving = Tekst(Kontroleer->accessibleDescription());
+    TDrillBeeld drill = LeesDrill();
     auto set = oefenen.Begin(std::move(drill), LeesInstellingen(), oefenMaker, VlotGrens());
     if (!set) return;
     if (!OefenStand) MaakOefenen();
@@ -662,28 +659,7 @@ bool TForm1::BeeindigOefenen() {
     std::optional<TDrillBeeld> drill = oefenen.Einde();
     if (!drill) return false;
     DenkFocus(std::nullopt);
-    {
-        const QScopedValueRollback<bool> eigen(eigenInvoer, true);
-        aantalRijen = rijen.size();
-        for (std::size_t k = 0; k < rijen.size(); ++k) {
-            TRij& rij = rijen[k];
-            const auto& beeld = drill->rijen[k];
-            rij.Term1->setText(Tekst(beeld.term1));
-            rij.Term2->setText(Tekst(beeld.term2));
-            rij.Result->setText(Tekst(beeld.antwoord));
-            rij.Kontrol->setText(Tekst(beeld.oordeel));
-            ZetTekstKleur(rij.Kontrol, beeld.oordeel == "GOED" ? Kleur::Groen : Kleur::Rood);
-            rij.Kontrol->resize(oordeelBreedte, rij.Kontrol->height());
-            for (QWidget* w : {static_cast<QWidget*>(rij.Term1), static_cast<QWidget*>(rij.Term2),
-                               static_cast<QWidget*>(rij.Result), static_cast<QWidget*>(rij.Kontrol)})
-                w->show();
-        }
-    }
-    denktijd = drill->denktijd;
-    // The copy knows the window as it was when practice began; it is as it is now.
-    denktijd.Actief(gebeurtenissen->TeltAlsActief(), NuMs());
-    Kontroleer->setAccessibleDescription(Tekst(drill->controleBeschrijving));
-    NoemRijen();
+    HerstelDrill(*drill);
     // Where the pupil goes on: VOLGENDE OEFENING when it was shown, else the first row. The
     // focus is there before the practice controls hide, so that hiding them hands it nowhere
     // else (an answer field's focus would hide VOLGENDE OEFENING).
@@ -699,6 +675,31 @@ bool TForm1::BeeindigOefenen() {
     ToonPunten();
     if (Tafelkaart && Tafelkaart->isVisible()) ToonKaart();
     return true;
+}
+
+void TForm1::HerstelDrill(const TDrillBeeld& drill) {
+    {
+        const QScopedValueRollback<bool> eigen(eigenInvoer, true);
+        aantalRijen = rijen.size();
+        for (std::size_t k = 0; k < rijen.size(); ++k) {
+            TRij& rij = rijen[k];
+            const auto& beeld = drill.rijen[k];
+            rij.Term1->setText(Tekst(beeld.term1));
+            rij.Term2->setText(Tekst(beeld.term2));
+            rij.Result->setText(Tekst(beeld.antwoord));
+            rij.Kontrol->setText(Tekst(beeld.oordeel));
+            ZetTekstKleur(rij.Kontrol, beeld.oordeel == "GOED" ? Kleur::Groen : Kleur::Rood);
+            rij.Kontrol->resize(oordeelBreedte, rij.Kontrol->height());
+            for (QWidget* w : {static_cast<QWidget*>(rij.Term1), static_cast<QWidget*>(rij.Term2),
+                               static_cast<QWidget*>(rij.Result), static_cast<QWidget*>(rij.Kontrol)})
+                w->show();
+        }
+    }
+    denktijd = drill.denktijd;
+    // The copy knows the window as it was when practice began; it is as it is now.
+    denktijd.Actief(gebeurtenissen->TeltAlsActief(), NuMs());
+    Kontroleer->setAccessibleDescription(Tekst(drill.controleBeschrijving));
+    NoemRijen();
 }
 
 void TForm1::StopOefenenKnopClick() { BeeindigOefenen(); }

@@ -10,6 +10,7 @@
 #include "OpgaveSerie.h"
 #include "PrintVerzoek.h"
 #include "ReeksStand.h"
+#include "Tafeldiploma.h"
 #include "Verslag.h"
 #include "Vlotheid.h"
 #include "Wedstrijd.h"
@@ -25,6 +26,7 @@
 #include <memory>
 #include <vector>
 
+class QAbstractButton;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -34,6 +36,8 @@ class QTextEdit;
 class TGebeurtenissen;
 class TPaneel;
 class TTafelkaart;
+class TDiplomaKeuze;
+class TDiplomaUitslagPaneel;
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -59,6 +63,8 @@ public:
     void ZetPrinterKeuze(TPrinterKeuze keuze) { PrinterSetupDialog1 = std::move(keuze); }
     // The same for printing the tafelkaart.
     void ZetKaartPrinterKeuze(TPrinterKeuze keuze) { KaartPrinterKeuze = std::move(keuze); }
+    // The same for printing the tafeldiploma.
+    void ZetDiplomaPrinterKeuze(TPrinterKeuze keuze) { DiplomaPrinterKeuze = std::move(keuze); }
 
     // Window events.
     void FormCreate();
@@ -119,6 +125,18 @@ public:
     void StopOefenenKnopClick();
     // The time rule of the rows on screen.
     const TDenktijd& Denktijd() const { return denktijd; }
+
+    // The tafeldiploma.
+    void DiplomaKnopClick();
+    void DiplomaSluitenClick();
+    void DiplomaBeginClick();
+    void StopDiplomaKnopClick();
+    void DiplomaOpnieuwClick();
+    void DiplomaOefenKnopClick();
+    void DiplomaAfdrukKnopClick();
+    // The test's countdown: the time left shown, the test ended at its norm.
+    void DiplomaTik();
+    bool DiplomaLoopt() const;
 
     // Operations.
     void NieuweOefeningen();
@@ -194,6 +212,26 @@ private:
     // Ends practice, the drill's rows back as they were when it began; false when none ran.
     bool BeeindigOefenen();
     std::vector<TGecontroleerdeRij> LeesRijen() const;
+    // The drill's rows as they stand, and put back exactly.
+    TDrillBeeld LeesDrill() const;
+    void HerstelDrill(const TDrillBeeld& drill);
+
+    void MaakDiploma();
+    void ToonDiplomaPaneel(TPaneel* paneel, QAbstractButton* sluit, QAbstractButton* standaard,
+                           QWidget* focus);
+    void ZetDiplomaSlot(bool toets);
+    void ToonDiplomaTiental();
+    void ToonDiplomaStand();
+    // Enter, Tab and Shift+Tab in a row during the test; false for other keys.
+    bool DiplomaRijToets(std::size_t rij, int toets, bool terug);
+    void DiplomaRijFocus(std::size_t rij);
+    void DiplomaInvoer(std::size_t rij, const QString& tekst);
+    void DiplomaInactief();
+    // Ends the test where it stands once its time is up; true when no test runs (any more).
+    bool DiplomaNaTijd();
+    void BewaarDiplomaTiental(std::size_t tiental);
+    // Scored at its end or norm, or stopped unscored; the drill back as it was.
+    void BeeindigDiploma(bool beoordeeld);
     void ToonOordelen(const std::vector<TGecontroleerdeRij>& gecontroleerd);
     static constexpr int oordeelBreedte = 68; // a verdict label's width in the drill
 
@@ -242,6 +280,17 @@ private:
     TTafelkaart* Tafelkaart = nullptr; // built when first opened
     QLabel* OefenStand = nullptr;      // these two built when practice first begins
     QPushButton* StopOefenenKnop = nullptr;
+    TDiplomaKeuze* DiplomaKeuze = nullptr; // these built when the map's TAFELDIPLOMA is pressed
+    TDiplomaUitslagPaneel* DiplomaUitslag = nullptr;
+    QLabel* DiplomaStand = nullptr;
+    QPushButton* StopDiplomaKnop = nullptr;
+    QTimer* DiplomaTimer = nullptr;
+    TPrinterKeuze DiplomaPrinterKeuze;
+    std::optional<TDiplomaToets> diplomaToets;
+    TDrillBeeld diplomaDrill;
+    std::optional<std::size_t> diplomaDrillSet;
+    std::optional<TDiplomaVerloop> diplomaVerloop; // the last test's, for its diploma
+    QString diplomaNaam;
 
     TDenktijd denktijd;
     std::optional<std::size_t> denkFocus;   // the row whose visit the time rule counts

@@ -418,6 +418,9 @@ void TForm1::KoppelKnoppen() {
     g.ReserveerSneltoets(Sneltoets(QStringLiteral("OefenDezeKnop")));
     g.ReserveerSneltoets(Sneltoets(QStringLiteral("KaartAfdrukKnop")));
     g.ReserveerSneltoets(Sneltoets(QStringLiteral("StopOefenenKnop")));
+    for (const char* naam : {"DiplomaKnop", "DiplomaNiveau", "DiplomaNaam", "DiplomaTijd",
+                             "DiplomaBegin", "DiplomaSluiten", "StopDiplomaKnop"})
+        g.ReserveerSneltoets(Sneltoets(QString::fromLatin1(naam)));
 }
 
 // The ten rows' answer fields, and what the whole set of rows answers to.
@@ -429,9 +432,14 @@ void TForm1::KoppelRijen() {
         g.OpFocusIn(veld, [this, rij] {
             DenkFocus(rij);
             MaxTerm1Enter();
+            DiplomaRijFocus(rij);
         });
         g.OpKlik(veld, [this, k] { OefResultClick(k); });
-        g.OpToets(veld, [this, k](QKeyEvent* e) { return OefResultKeyPress(k, e->key()); });
+        g.OpToets(veld, [this, k, rij](QKeyEvent* e) {
+            if (DiplomaLoopt())
+                return DiplomaRijToets(rij, e->key(), e->modifiers() & Qt::ShiftModifier);
+            return OefResultKeyPress(k, e->key());
+        });
         g.OpFocusUit(veld, [this, k, rij] {
             OefResultExit(k);
             if (denkFocus == rij) DenkFocus(std::nullopt);
@@ -522,6 +530,9 @@ void TForm1::MaakTafelkaart() {
     g.OpKlik(Tafelkaart->KaartAfdrukKnop, [this] { KaartAfdrukKnopClick(); });
     g.OpSneltoets(Tafelkaart->KaartAfdrukKnop,
                   Sneltoets(Tafelkaart->KaartAfdrukKnop->objectName()));
+    // The tafeldiploma's panels are built when this is first pressed.
+    g.OpKlik(Tafelkaart->DiplomaKnop, [this] { DiplomaKnopClick(); });
+    g.OpSneltoets(Tafelkaart->DiplomaKnop, Sneltoets(Tafelkaart->DiplomaKnop->objectName()));
     // While shown it holds the keyboard and the mouse; SLUITEN is its Enter, Esc and outside click.
     g.OpBovenvlak(Tafelkaart, Tafelkaart->SluitKnop);
     g.OpMuisBeweging(Tafelkaart, [this] { WisHelp(); });

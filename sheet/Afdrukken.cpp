@@ -1,6 +1,7 @@
 #include "Afdrukken.h"
 
 #include "BladSchikking.h"
+#include "Opmaak.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
@@ -390,4 +391,45 @@ TDrukUitkomst DrukVerzoek(TPrintVerzoek& verzoek, const TPrinterKeuze& printerKe
         if (!bestand.isEmpty()) printer.setOutputFileName(bestand);
     }
     return goed ? TDrukUitkomst::duGedrukt : TDrukUitkomst::duMislukt;
+}
+
+bool DrukDiplomaPagina(const TDiplomaPagina& pagina, QPrinter& printer) {
+    if (!printer.isValid()) return false;
+    printer.setDocName(QString());
+    printer.setPageOrientation(QPageLayout::Landscape);
+    ZonderPaginaKeuze(printer);
+    // The page is described in points.
+    const qreal fx = printer.logicalDpiX() / 72.0, fy = printer.logicalDpiY() / 72.0;
+    const qreal breedte = TDiplomaPagina::Breedte * fx, hoogte = TDiplomaPagina::Hoogte * fy;
+    const qreal vlakBreedte = printer.width(), vlakHoogte = printer.height();
+    if (!(fx > 0 && fy > 0 && vlakBreedte > 0 && vlakHoogte > 0)) return false;
+    const qreal schaal = std::min({1.0, vlakBreedte / breedte, vlakHoogte / hoogte});
+    QPainter p;
+    if (!p.begin(&printer)) return false;
+    p.translate((vlakBreedte - breedte * schaal) / 2, (vlakHoogte - hoogte * schaal) / 2);
+    p.scale(fx * schaal, fy * schaal);
+    p.setRenderHint(QPainter::Antialiasing);
+    for (const auto& l : pagina.Lijnen) {
+        p.setPen(QPen(Qt::black, l.Dikte, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        p.drawLine(QLineF(l.X1, l.Y1, l.X2, l.Y2));
+    }
+    for (const auto& t : pagina.Teksten) {
+        const QFont letter = Lettertype(TimesNewRoman, t.Grootte, t.Vet ? Vet : Gewoon);
+        p.setFont(letter);
+        const QString tekst = QString::fromStdString(t.Tekst);
+        const qreal lengte = QFontMetricsF(letter).horizontalAdvance(tekst);
+        // A long name in a wide face: smaller, never past the border.
+        const qreal krimp =
+            lengte > TDiplomaPagina::TekstBreedte ? TDiplomaPagina::TekstBreedte / lengte : 1.0;
+        const qreal x = t.Uitlijning == TUitlijning::Links    ? 0
+                        : t.Uitlijning == TUitlijning::Midden ? -lengte / 2
+                                                              : -lengte;
+        p.save();
+        p.translate(t.X, t.Y);
+        p.scale(krimp, krimp);
+        p.setPen(Qt::black);
+        p.drawText(QPointF(x, 0), tekst);
+        p.restore();
+    }
+    return p.end();
 }

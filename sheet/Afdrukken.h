@@ -2,6 +2,7 @@
 // Printing the worksheet: the hidden print document filled line by line and printed as one job
 // per page kind, and the print continuation that follows the print dialog.
 
+#include "DiplomaPagina.h"
 #include "KaartPagina.h"
 #include "OpgaveSerie.h"
 #include "PrintVerzoek.h"
@@ -89,3 +90,9 @@ enum class TDrukUitkomst {
 TDrukUitkomst DrukVerzoek(TPrintVerzoek& verzoek, const TPrinterKeuze& printerKeuze,
                           QPrinter& printer, TOefenMaker& maker, const TInstellingen& s,
                           TOpgaveSerie& serie, QTextDocument& doc);
+
+// Prints the tafeldiploma as one job of one landscape sheet (the printer is turned to landscape):
+// at its natural size where it fits the printable area, otherwise scaled down as a whole; centred
+// both ways. Texts in the window's serif face, a text wider than the page allows made smaller;
+// rules in black. False when the printer is not valid or the job could not be started.
+bool DrukDiplomaPagina(const TDiplomaPagina& pagina, QPrinter& printer);

@@ -117,7 +117,9 @@ public:
         });
         QObject::connect(qApp, &QApplication::focusChanged, [this](QWidget*, QWidget* nu) {
             // The window becoming active again gives the focus back; that is no focus entry.
-            if (!wisselVanProgramma && qobject_cast<QLineEdit*>(nu) && nu->window() == &w)
+            // The diploma's name field is no field of the drill's.
+            if (!wisselVanProgramma && qobject_cast<QLineEdit*>(nu) && nu->window() == &w &&
+                nu->objectName() != QLatin1String("DiplomaNaam"))
                 sindsControle = false;
         });
         QObject::connect(Zoek<QPushButton>(w, "Kontroleer"), &QPushButton::clicked, [this] {
@@ -146,6 +148,12 @@ public:
             p.setOutputFileName(map.filePath(QStringLiteral("tafelkaart.pdf")));
             return Getal(2) == 0;
         });
+        // And for the tafeldiploma's.
+        w.ZetDiplomaPrinterKeuze([this](QPrinter& p) {
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(map.filePath(QStringLiteral("tafeldiploma.pdf")));
+            return Getal(2) == 0;
+        });
     }
 
     // One random event; returns its description for the replay list.
@@ -161,6 +169,15 @@ private:
     QString Sneltoets();
     QString SluitDialoog();
     QString Tafelkaart();
+    QString Diploma();
+    // The rows as the pupil sees them: terms, answers, verdicts.
+    QStringList DrillRijen() const {
+        QStringList r;
+        for (int k = 0; k < 10; ++k)
+            r << termen1[k]->text() + " x " + termen2[k]->text() + " = " + velden[k]->text() + " " +
+                     oordelen[k]->text();
+        return r;
+    }
     // Looked up once: finding a control by name at every event costs a long walk dearly.
     QWidget* Kaart() {
         if (!kaart) kaart = w.findChild<QWidget*>(QStringLiteral("Tafelkaart"));
@@ -191,6 +208,12 @@ private:
     } drill;
     bool oefenGebouwd = false;
     bool kaartGemaakt = false;
+    // The tafeldiploma's test: whether it ran before the event, the record's sets then, and the
+    // drill as the test found it, which it must find again.
+    bool diplomaGebouwd = false, diplomaVoorStap = false;
+    std::size_t setsVoorStap = 0;
+    QStringList diplomaDrill;
+    TDrill diplomaStand;
     QWidget* kaart = nullptr;
     std::array<QLabel*, 10> termen1{}, termen2{}, oordelen{};
     QWidget *uitslag = nullptr, *klokVenster = nullptr, *kaartKnop = nullptr;
@@ -215,6 +238,23 @@ QString TAap::Stap() {
     oefenDezeGedrukt = false;
     oefentVoorStap = w.Oefent();
     sindsControleVoorStap = sindsControle;
+    diplomaVoorStap = w.DiplomaLoopt();
+    setsVoorStap = w.Sessie().Sets().size();
+    if (!diplomaVoorStap) diplomaDrill = DrillRijen();
+    // The tafeldiploma's controls join the walk once they are built; its countdown ticks only
+    // when the walk says so.
+    if (!diplomaGebouwd && w.findChild<QWidget*>(QStringLiteral("Tafeldiploma"))) {
+        diplomaGebouwd = true;
+        for (const char* paneel : {"Tafeldiploma", "DiplomaUitslag"}) {
+            for (QWidget* b : Zoek(w, paneel)->findChildren<QWidget*>())
+                if (!b->objectName().isEmpty()) besturingen << b;
+            besturingen << Zoek(w, paneel);
+        }
+        besturingen << Zoek(w, "StopDiplomaKnop") << Zoek(w, "DiplomaStand");
+        Zoek<QTimer>(w, "DiplomaTimer")->setInterval(std::numeric_limits<int>::max());
+        QObject::connect(Zoek<QPushButton>(w, "DiplomaOefenKnop"), &QPushButton::clicked,
+                         [this] { oefenDezeGedrukt = true; });
+    }
     // Practice's controls join the walk once they are built.
     if (!oefenGebouwd && w.findChild<QWidget*>(QStringLiteral("StopOefenenKnop"))) {
         oefenGebouwd = true;
@@ -306,7 +346,7 @@ QString TAap::Stap() {
         return QStringLiteral("beweeg over %1").arg(b->objectName());
     }
     if (soort < 95) return Wedstrijd();
-    if (soort < 97) return Tafelkaart();
+    if (soort < 97) return Getal(2) == 0 ? Tafelkaart() : Diploma();
     if (soort == 97 && Getal(20) == 0) return Printen();
     wisselVanProgramma = true;
     AnderProgramma();
@@ -318,6 +358,13 @@ QString TAap::Stap() {
 // Time passes on the test clock and the one-second timer ticks, as it does while it runs; or a
 // competition is set up and started.
 QString TAap::Wedstrijd() {
+    if (w.DiplomaLoopt()) {
+        // Often past the norm, so that the walk meets the result as well as the stop.
+        const int seconden = Getal(2) == 0 ? 60 + Getal(400) : 1;
+        klok.Verstrijk(std::chrono::seconds(seconden));
+        w.DiplomaTik();
+        return QStringLiteral("diploma tik na %1 s").arg(seconden);
+    }
     auto* timer = w.findChild<QTimer*>(QStringLiteral("Timer1"));
     if (timer->isActive()) {
         const int seconden = Getal(3) == 0 ? Getal(90) : 1;
@@ -351,6 +398,11 @@ QString TAap::Sneltoets() {
         b.removeAll(QStringLiteral("Image4"));
         b << QStringLiteral("OefenDezeKnop") // their keys exist before their buttons do
           << QStringLiteral("StopOefenenKnop");
+        for (const char* naam :
+             {"DiplomaKnop", "DiplomaNiveau", "DiplomaNaam", "DiplomaTijd", "DiplomaBegin",
+              "DiplomaSluiten", "StopDiplomaKnop", "DiplomaAfdrukKnop", "DiplomaOefenKnop",
+              "DiplomaOpnieuw", "DiplomaUitslagSluiten"})
+            b << QString::fromLatin1(naam);
         return b;
     }();
     const QString naam = besturingen[Getal(besturingen.size())];
@@ -425,6 +477,41 @@ QString TAap::Tafelkaart() {
     return QStringLiteral("sneltoets %1 in %2").arg(naam, focus->objectName());
 }
 
+// The tafeldiploma: TAFELDIPLOMA in the open map, then BEGIN or SLUITEN in its panel, one of the
+// result's buttons; during the test a sum answered right, or STOP TEST now and then.
+QString TAap::Diploma() {
+    if (!w.isActiveWindow() || !QApplication::focusWidget())
+        return QStringLiteral("diploma (niet mogelijk)");
+    QString naam;
+    if (w.DiplomaLoopt()) {
+        // Mostly a sum answered right, with the next row or ten after it.
+        const auto veld = std::find(velden.begin(), velden.end(), QApplication::focusWidget());
+        if (Getal(5) != 0 && veld != velden.end()) {
+            const auto k = veld - velden.begin();
+            const QString product = Product(w, static_cast<int>(k) + 1);
+            doelVanStap = *veld;
+            Typ(*veld, product);
+            QTest::keyClick(*veld, Qt::Key_Return);
+            return QStringLiteral("diploma som %1 in %2").arg(product, (*veld)->objectName());
+        }
+        naam = QStringLiteral("StopDiplomaKnop");
+    } else if (diplomaGebouwd && Zoek(w, "Tafeldiploma")->isVisible())
+        naam = Getal(4) == 0 ? QStringLiteral("DiplomaSluiten") : QStringLiteral("DiplomaBegin");
+    else if (diplomaGebouwd && Zoek(w, "DiplomaUitslag")->isVisible()) {
+        static const char* knoppen[] = {"DiplomaAfdrukKnop", "DiplomaOefenKnop", "DiplomaOpnieuw",
+                                        "DiplomaUitslagSluiten"};
+        naam = QString::fromLatin1(knoppen[Getal(4)]);
+    } else if (Kaart() && Kaart()->isVisible())
+        naam = QStringLiteral("DiplomaKnop");
+    if (naam.isEmpty()) return QStringLiteral("diploma (niets)");
+    auto* knop = Zoek<QPushButton>(w, naam);
+    if (!knop->isVisible() || !knop->isEnabled())
+        return QStringLiteral("diploma %1 (niet te klikken)").arg(naam);
+    doelVanStap = nullptr;
+    QTest::mouseClick(knop, Qt::LeftButton);
+    return QStringLiteral("klik %1").arg(naam);
+}
+
 // The map says what the model says: the cells shown, the session's facts of the set on screen
 // (or all of them), OEFEN DEZE enabled exactly while something is red, and a set from OEFEN DEZE
 // made of facts that were red.
@@ -435,6 +522,41 @@ QString TAap::ControleerKaart(bool alles) {
     if (nieuweSet) {
         kaartModel.Verlaat();
         hersteldOngecontroleerd = false;
+    }
+    // A test leaves the drill's set, as a new set does; its standing and rows wait for its end.
+    if (!diplomaVoorStap && w.DiplomaLoopt()) {
+        kaartModel.Verlaat();
+        diplomaStand = {w.ReeksStand().Punten(), w.ReeksStand().MaxPunten(),
+                        w.ReeksStand().ReeksNummer(), sindsControleVoorStap};
+    }
+    // The test's tens go into the record as sets of their own, left at once.
+    if (diplomaVoorStap || w.DiplomaLoopt()) {
+        const auto& sets = w.Sessie().Sets();
+        for (std::size_t i = std::min(setsVoorStap, sets.size()); i < sets.size(); ++i) {
+            for (const auto& rij : sets[i].Rijen) {
+                kaartModel.huidig.emplace_back(
+                    TKaartModel::Sleutel(QString::fromStdString(rij.Vermenigvuldiger),
+                                         QString::fromStdString(rij.Tafel)),
+                    rij.Oordeel != TOordeel::Goed);
+            }
+            kaartModel.Verlaat();
+        }
+    }
+    // Its end brings the drill's rows back as they were, and its standing.
+    if (diplomaVoorStap && !w.DiplomaLoopt()) {
+        kaartModel.Verlaat();
+        hersteldOngecontroleerd = true;
+        sindsControle = diplomaStand.sindsControle;
+        const TReeksStand& r = w.ReeksStand();
+        if (r.Punten() != diplomaStand.punten || r.MaxPunten() != diplomaStand.maximum ||
+            r.ReeksNummer() != diplomaStand.reeks)
+            fouten << QStringLiteral("the test changed the drill's standing to %1 / %2, set %3")
+                          .arg(r.Punten())
+                          .arg(r.MaxPunten())
+                          .arg(r.ReeksNummer());
+        if (DrillRijen() != diplomaDrill)
+            fouten << QStringLiteral("the test left the rows as %1, not %2")
+                          .arg(DrillRijen().join(", "), diplomaDrill.join(", "));
     }
     // The end of practice brings the drill's rows back: to the record a set not yet checked.
     if (oefentVoorStap && !w.Oefent() && !nieuweSet) {
@@ -493,7 +615,7 @@ QString TAap::ControleerKaart(bool alles) {
     }
 
     const bool wedstrijd = klokVenster->isVisible();
-    if (kaartKnop->isEnabled() == wedstrijd)
+    if (kaartKnop->isEnabled() == (wedstrijd || w.DiplomaLoopt()))
         fouten << QStringLiteral("TAFELKAART %1 during %2")
                       .arg(wedstrijd ? "enabled" : "disabled",
                            wedstrijd ? "a competition" : "the drill");
@@ -649,6 +771,7 @@ QString TAap::Controleer(bool alles) {
     for (int k = 0; k < 10; ++k) {
         const QString oud = vorigeAntwoorden[k], nu = velden[k]->text();
         if (oud == nu || nieuweSet || velden[k] == doelVanStap) continue;
+        if (diplomaVoorStap || w.DiplomaLoopt()) continue; // the test's tens, the drill's return
         if (oefentVoorStap && !w.Oefent()) continue; // the drill's rows came back
         const std::string schoon = Schoon(oud.toStdString());
         const bool opgeschoond =

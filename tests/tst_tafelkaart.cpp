@@ -262,7 +262,7 @@ void TstTafelkaart::openenEnSluiten() {
         Klik(Zoek(*w, "TafelkaartKnop"));
     QWidget* kaart = Kaart(*w);
     QVERIFY(kaart && kaart->isVisible());
-    QCOMPARE(kaart->geometry(), QRect(24, 136, 841, 313));
+    QCOMPARE(kaart->geometry(), QRect(24, 136, 841, 319));
     QCOMPARE(QApplication::focusWidget(), Rooster(*w));
     QVERIFY(Zoek(*w, "VolgendeOefening")->isVisible());
 
@@ -289,16 +289,16 @@ void TstTafelkaart::openenEnSluiten() {
 void TstTafelkaart::tabBlijftInDeKaart() {
     auto w = KaartOpen();
     QVERIFY(Zoek(*w, "OefenDezeKnop")->isEnabled());
-    const QStringList rond = {"VlotGrens",         "OefenDezeKnop",   "TafelkaartSluiten",
-                              "KaartAfdrukKnop",   "TafelkaartRooster", "VlotGrens",
-                              "OefenDezeKnop",     "TafelkaartSluiten", "KaartAfdrukKnop",
-                              "TafelkaartRooster"};
+    const QStringList rond = {"VlotGrens",       "OefenDezeKnop", "TafelkaartSluiten",
+                              "KaartAfdrukKnop", "DiplomaKnop",   "TafelkaartRooster",
+                              "VlotGrens",       "OefenDezeKnop", "TafelkaartSluiten",
+                              "KaartAfdrukKnop", "DiplomaKnop",   "TafelkaartRooster"};
     for (const QString& naam : rond) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(FocusNaam(), naam);
     }
-    for (const char* naam : {"KaartAfdrukKnop", "TafelkaartSluiten", "OefenDezeKnop", "VlotGrens",
-                             "TafelkaartRooster", "KaartAfdrukKnop"}) {
+    for (const char* naam : {"DiplomaKnop", "KaartAfdrukKnop", "TafelkaartSluiten", "OefenDezeKnop",
+                             "VlotGrens", "TafelkaartRooster", "DiplomaKnop"}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(FocusNaam(), QString::fromLatin1(naam));
     }
@@ -313,7 +313,7 @@ void TstTafelkaart::tabBlijftInDeKaart() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
     QVERIFY(FocusNaam().startsWith("Cel"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-    QCOMPARE(FocusNaam(), QStringLiteral("KaartAfdrukKnop"));
+    QCOMPARE(FocusNaam(), QStringLiteral("DiplomaKnop"));
 
     // Nothing weak (every answer right at once): OEFEN DEZE is no stop.
     TTestKlok klok;
@@ -324,7 +324,7 @@ void TstTafelkaart::tabBlijftInDeKaart() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_L, Qt::AltModifier);
     QVERIFY(!Zoek(*w, "OefenDezeKnop")->isEnabled());
-    for (const char* naam : {"VlotGrens", "TafelkaartSluiten", "KaartAfdrukKnop",
+    for (const char* naam : {"VlotGrens", "TafelkaartSluiten", "KaartAfdrukKnop", "DiplomaKnop",
                              "TafelkaartRooster", "VlotGrens"}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(FocusNaam(), QString::fromLatin1(naam));
@@ -1292,8 +1292,9 @@ void TstTafelkaart::toegankelijk() {
     QAccessibleInterface* paneel = QAccessible::queryAccessibleInterface(Kaart(*w));
     QCOMPARE(paneel->role(), QAccessible::Grouping);
     // The limit: a combo box showing its value, labelled "Vlot binnen:".
-    QCOMPARE(kinderen(paneel), QStringList({rooster->text(QAccessible::Name), "Vlot binnen:", "3 s",
-                                            "OEFEN DEZE", "Tafelkaart sluiten", "AFDRUKKEN"}));
+    QCOMPARE(kinderen(paneel),
+             QStringList({rooster->text(QAccessible::Name), "Vlot binnen:", "3 s", "OEFEN DEZE",
+                          "Tafelkaart sluiten", "AFDRUKKEN", "TAFELDIPLOMA"}));
     QAccessibleInterface* grens = QAccessible::queryAccessibleInterface(Zoek(*w, "VlotGrens"));
     QCOMPARE(grens->role(), QAccessible::ComboBox);
     const auto label = grens->relations(QAccessible::Label);
