@@ -62,12 +62,12 @@ constexpr std::string_view alfabet = "0123456789ABCDEFGHJKMNPQRSTVWXYZ";
 using TBits = std::array<bool, codeBits>;
 using TSymbolen = std::array<std::uint8_t, codeTekens>;
 
-void Schrijf(TBits& bits, std::size_t& plek, std::uint64_t waarde, std::size_t aantal) {
+constexpr void Schrijf(TBits& bits, std::size_t& plek, std::uint64_t waarde, std::size_t aantal) {
     for (std::size_t i = aantal; i-- > 0;)
         bits[plek++] = ((waarde >> i) & 1) != 0;
 }
 
-std::uint64_t Lees(const TBits& bits, std::size_t& plek, std::size_t aantal) {
+constexpr std::uint64_t Lees(const TBits& bits, std::size_t& plek, std::size_t aantal) {
     std::uint64_t waarde = 0;
     for (std::size_t i = 0; i < aantal; ++i)
         waarde = (waarde << 1) | (bits[plek++] ? 1 : 0);
@@ -75,7 +75,7 @@ std::uint64_t Lees(const TBits& bits, std::size_t& plek, std::size_t aantal) {
 }
 
 // The remainder of the data bits times x^10, divided by the polynomial.
-unsigned Crc(const TBits& bits) {
+constexpr unsigned Crc(const TBits& bits) {
     unsigned rest = 0;
     for (std::size_t i = 0; i < gegevensBits; ++i) {
         const bool uit = ((rest >> (checkBits - 1)) & 1) != bits[i];
@@ -85,13 +85,34 @@ unsigned Crc(const TBits& bits) {
     return rest;
 }
 
-TBits BitsVan(const TSymbolen& symbolen) {
+constexpr TBits BitsVan(const TSymbolen& symbolen) {
     TBits bits{};
     std::size_t plek = 0;
     for (auto s : symbolen)
         Schrijf(bits, plek, s, 5);
     return bits;
 }
+
+// The remainder of the data over the polynomial, against the check the code carries: zero when
+// the check holds.
+constexpr unsigned Afwijking(const TSymbolen& symbolen) {
+    const TBits bits = BitsVan(symbolen);
+    std::size_t plek = gegevensBits;
+    return Crc(bits) ^ static_cast<unsigned>(Lees(bits, plek, checkBits));
+}
+
+// The CRC is linear: a change of a character moves the deviation by the deviation of the change
+// alone. For each place and each change of its five bits.
+constexpr auto afwijkingVanWijziging = [] {
+    std::array<std::array<unsigned, 32>, codeTekens> tabel{};
+    for (std::size_t plek = 0; plek < codeTekens; ++plek)
+        for (std::uint8_t verschil = 0; verschil < 32; ++verschil) {
+            TSymbolen wijziging{};
+            wijziging[plek] = verschil;
+            tabel[plek][verschil] = Afwijking(wijziging);
+        }
+    return tabel;
+}();
 
 std::optional<std::uint64_t> GrensIndex(const TVlotGrens& grens) {
     if (!grens) return 0;
@@ -157,11 +178,10 @@ std::optional<std::uint8_t> SymboolWaarde(std::uint32_t punt) {
 
 // The value of a code's characters, without looking for the character to correct.
 TCodeLezing Ontleed(const TSymbolen& symbolen, std::int32_t vandaag) {
-    const TBits bits = BitsVan(symbolen);
-    std::size_t plek = gegevensBits;
-    if (Lees(bits, plek, checkBits) != Crc(bits)) return {std::nullopt, TCodeFout::KlopNiet, {}};
+    if (Afwijking(symbolen) != 0) return {std::nullopt, TCodeFout::KlopNiet, {}};
 
-    plek = 0;
+    const TBits bits = BitsVan(symbolen);
+    std::size_t plek = 0;
     const auto versie = Lees(bits, plek, versieBits);
     const auto dag = static_cast<std::int32_t>(Lees(bits, plek, dagBits));
     auto getal = Lees(bits, plek, getalBits);
@@ -279,13 +299,15 @@ TCodeLezing LeesCode(std::string_view tekst, std::int32_t vandaag) {
     auto lezing = Ontleed(symbolen, vandaag);
     if (lezing.Fout != TCodeFout::KlopNiet) return lezing;
 
-    // The character to look at again: where one change, and only one, gives a valid code.
+    // The character to look at again: where one change, and only one, gives a valid code. Only
+    // changes that cancel the deviation can; each of those is read whole.
+    const unsigned afwijking = Afwijking(symbolen);
     std::size_t gevonden = 0;
     for (std::size_t plek = 0; plek < codeTekens; ++plek) {
-        auto anders = symbolen;
-        for (std::uint8_t s = 0; s < alfabet.size(); ++s) {
-            if (s == symbolen[plek]) continue;
-            anders[plek] = s;
+        for (std::uint8_t verschil = 1; verschil < 32; ++verschil) {
+            if (afwijkingVanWijziging[plek][verschil] != afwijking) continue;
+            auto anders = symbolen;
+            anders[plek] ^= verschil;
             if (Ontleed(anders, vandaag).Fout == TCodeFout::Geen) {
                 if (gevonden > 0) return lezing;
                 gevonden = plek + 1;
