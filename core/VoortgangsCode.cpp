@@ -23,13 +23,12 @@ std::int64_t DagenInMaand(std::int64_t jaar, std::int64_t maand) {
 
 // Days since 1 March of year 0 of a valid date.
 std::int64_t DagenSindsMaartNul(std::int64_t jaar, std::int64_t maand, std::int64_t dag) {
-    const std::int64_t j = maand <= 2 ? jaar - 1 : jaar;   // the March-based year
+    const std::int64_t j = maand <= 2 ? jaar - 1 : jaar;       // the March-based year
     const std::int64_t m = maand <= 2 ? maand + 9 : maand - 3; // March 0 ... February 11
     const std::int64_t era = FloorDeel(j, 400);
-    const std::int64_t jaarInEra = j - era * 400;              // 0 ... 399
+    const std::int64_t jaarInEra = j - era * 400;               // 0 ... 399
     const std::int64_t dagInJaar = (153 * m + 2) / 5 + dag - 1; // the month lengths 31,30,31,30,31
-    const std::int64_t dagInEra =
-        jaarInEra * 365 + jaarInEra / 4 - jaarInEra / 100 + dagInJaar;
+    const std::int64_t dagInEra = jaarInEra * 365 + jaarInEra / 4 - jaarInEra / 100 + dagInJaar;
     return era * dagenPerEra + dagInEra;
 }
 
@@ -140,10 +139,16 @@ TTeken VolgendTeken(std::string_view tekst, std::size_t i) {
     std::size_t lengte = 0;
     std::uint32_t punt = 0;
     if (eerste < 0x80) return {eerste, 1};
-    if ((eerste & 0xE0) == 0xC0) lengte = 2, punt = eerste & 0x1F;
-    else if ((eerste & 0xF0) == 0xE0) lengte = 3, punt = eerste & 0x0F;
-    else if ((eerste & 0xF8) == 0xF0) lengte = 4, punt = eerste & 0x07;
-    else return {0xFFFD, 1};
+    // The lead byte says how many bytes follow and holds the code point's first bits.
+    if ((eerste & 0xE0) == 0xC0) {
+        lengte = 2, punt = eerste & 0x1F;
+    } else if ((eerste & 0xF0) == 0xE0) {
+        lengte = 3, punt = eerste & 0x0F;
+    } else if ((eerste & 0xF8) == 0xF0) {
+        lengte = 4, punt = eerste & 0x07;
+    } else {
+        return {0xFFFD, 1};
+    }
     if (i + lengte > tekst.size()) return {0xFFFD, 1};
     for (std::size_t k = 1; k < lengte; ++k) {
         if ((byte(i + k) & 0xC0) != 0x80) return {0xFFFD, 1};
@@ -152,18 +157,14 @@ TTeken VolgendTeken(std::string_view tekst, std::size_t i) {
     return {punt, lengte};
 }
 
-// Spaces and dashes a typed or pasted code may hold between its characters.
+// Spaces and dashes a typed or pasted code may hold between its characters: blanks and line
+// ends, the hyphen, and what word processors and PDF files put in their place (no-break, figure,
+// thin and narrow spaces, invisible ones, hyphens and dashes, the minus sign).
 bool Overgeslagen(std::uint32_t punt) {
-    switch (punt) {
-    case ' ': case '\t': case '\n': case '\r': case '-':
-    case 0x00A0: // no-break space
-    case 0x2007: case 0x2009: case 0x200B: case 0x202F: case 0xFEFF: // narrow and invisible ones
-    case 0x2010: case 0x2011: case 0x2012: case 0x2013: case 0x2014: // hyphens and dashes
-    case 0x2212: // minus sign
-        return true;
-    default:
-        return false;
-    }
+    static constexpr std::array<std::uint32_t, 17> tussen = {
+        ' ',    '\t',   '\n',   '\r',   '-',    0x00A0, 0x2007, 0x2009, 0x200B,
+        0x202F, 0xFEFF, 0x2010, 0x2011, 0x2012, 0x2013, 0x2014, 0x2212};
+    return std::find(tussen.begin(), tussen.end(), punt) != tussen.end();
 }
 
 std::optional<std::uint8_t> SymboolWaarde(std::uint32_t punt) {
@@ -341,8 +342,7 @@ std::string SpelCode(std::string_view code) {
         i += teken.Lengte;
         if (teken.Punt != '-' && Overgeslagen(teken.Punt)) continue;
         if (!uit.empty()) uit += ", ";
-        if (teken.Punt == '-') uit += "streepje";
-        else uit += stuk;
+        uit += teken.Punt == '-' ? std::string("streepje") : std::string(stuk);
     }
     return uit;
 }

@@ -89,12 +89,12 @@ std::optional<std::string> Codeer(const TVoortgang& voortgang);
 
 // Why a text is not a code.
 enum class TCodeFout {
-    Geen,             // it is one
-    GeenTeken,        // a character that is no symbol of the code (U among them)
-    VerkeerdeLengte,  // more or fewer than codeTekens characters
-    KlopNiet,         // the check fails: mistyped
-    OnbekendeVersie,  // a version or a number this program does not write (only a later one can)
-    InDeToekomst      // made more than one day after today
+    Geen,            // it is one
+    GeenTeken,       // a character that is no symbol of the code (U among them)
+    VerkeerdeLengte, // more or fewer than codeTekens characters
+    KlopNiet,        // the check fails: mistyped
+    OnbekendeVersie, // a version or a number this program does not write (only a later one can)
+    InDeToekomst     // made more than one day after today
 };
 
 struct TCodeLezing {

@@ -95,8 +95,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t groo
 
     const auto code = Codeer(v);
     Eis(code.has_value(), "every value of states, an offered limit and a day in range is written");
-    Eis(code->size() == codeTekens + (codeTekens - 1) / codeGroep, "a code is 18 characters in groups",
-        *code);
+    Eis(code->size() == codeTekens + (codeTekens - 1) / codeGroep,
+        "a code is 18 characters in groups", *code);
     Eis(LeesCode(*code, v.Dag).Voortgang == v, "a value written is read back", *code);
 
     auto tekens = *Canoniek(*code);

@@ -27,12 +27,18 @@ QString Tekst(const std::optional<std::string>& s) {
 
 QString Naam(TCodeFout f) {
     switch (f) {
-    case TCodeFout::Geen: return QStringLiteral("geen");
-    case TCodeFout::GeenTeken: return QStringLiteral("geen teken");
-    case TCodeFout::VerkeerdeLengte: return QStringLiteral("verkeerde lengte");
-    case TCodeFout::KlopNiet: return QStringLiteral("klopt niet");
-    case TCodeFout::OnbekendeVersie: return QStringLiteral("onbekende versie");
-    case TCodeFout::InDeToekomst: return QStringLiteral("in de toekomst");
+    case TCodeFout::Geen:
+        return QStringLiteral("geen");
+    case TCodeFout::GeenTeken:
+        return QStringLiteral("geen teken");
+    case TCodeFout::VerkeerdeLengte:
+        return QStringLiteral("verkeerde lengte");
+    case TCodeFout::KlopNiet:
+        return QStringLiteral("klopt niet");
+    case TCodeFout::OnbekendeVersie:
+        return QStringLiteral("onbekende versie");
+    case TCodeFout::InDeToekomst:
+        return QStringLiteral("in de toekomst");
     }
     return QStringLiteral("?");
 }
@@ -43,7 +49,7 @@ TCodeStaat& Plek(TVoortgang& v, std::size_t i) {
 }
 
 TCodeStaat Plek(const TVoortgang& v, std::size_t i) {
-    return Plek(const_cast<TVoortgang&>(v), i);
+    return i < TVoortgang::aantalParen ? v.Paren[i] : i == 36 ? v.TafelVanEen : v.TafelVanTien;
 }
 
 TVlotGrens GrensNummer(std::size_t i) {
@@ -160,8 +166,8 @@ std::map<std::pair<int, int>, TCodeStaat> Feiten(const QString& tekst) {
         const auto termen = delen[0].split(QLatin1Char('x'));
         const QChar s = delen[1].front();
         uit[{termen[0].toInt(), termen[1].toInt()}] = s == u'v'   ? TCodeStaat::Vlot
-                                                     : s == u'z' ? TCodeStaat::Zwak
-                                                                 : TCodeStaat::NietGemaakt;
+                                                      : s == u'z' ? TCodeStaat::Zwak
+                                                                  : TCodeStaat::NietGemaakt;
     }
     return uit;
 }
@@ -175,8 +181,10 @@ TVoortgang Waarde(const QString& tekst) {
         const auto staat = s == u'v'   ? TCodeStaat::Vlot
                            : s == u'z' ? TCodeStaat::Zwak
                                        : TCodeStaat::NietGemaakt;
-        if (delen[0] == u"1") v.TafelVanEen = staat;
-        else if (delen[0] == u"10") v.TafelVanTien = staat;
+        if (delen[0] == u"1")
+            v.TafelVanEen = staat;
+        else if (delen[0] == u"10")
+            v.TafelVanTien = staat;
         else {
             const auto termen = delen[0].split(QLatin1Char('x'));
             v.Paar(termen[0].toInt(), termen[1].toInt()) = staat;
@@ -309,7 +317,9 @@ void TstVoortgangsCode::dagen() {
     QFETCH(QDate, datum);
     QFETCH(bool, codeerbaar);
     const auto dag = static_cast<std::int32_t>(QDate(2025, 1, 1).daysTo(datum));
-    QCOMPARE(DagNummer({datum.year(), datum.month(), datum.day()}), std::optional(dag));
+    const auto nummer = DagNummer({datum.year(), datum.month(), datum.day()});
+    QVERIFY(nummer);
+    QCOMPARE(*nummer, dag);
     std::mt19937_64 toeval(dag + 5000);
     for (int keer = 0; keer < 5; ++keer) {
         auto v = Willekeurig(toeval);
@@ -333,7 +343,8 @@ void TstVoortgangsCode::datums() {
         const auto nummer = DagNummer({d.year(), d.month(), d.day()});
         if (nummer != dag) QFAIL(qPrintable(d.toString(Qt::ISODate)));
         const auto terug = DatumVan(dag);
-        if (QDate(terug.Jaar, terug.Maand, terug.Dag) != d) QFAIL(qPrintable(d.toString(Qt::ISODate)));
+        if (QDate(terug.Jaar, terug.Maand, terug.Dag) != d)
+            QFAIL(qPrintable(d.toString(Qt::ISODate)));
     }
     for (int jaar = 1896; jaar <= 2104; ++jaar)
         for (int maand = -1; maand <= 14; ++maand)
@@ -370,12 +381,12 @@ void TstVoortgangsCode::indeling_data() {
     QTest::newRow("9 x 9 vlot") << QString(35, u'0') + QStringLiteral("200") << quint64(4);
     QTest::newRow("the table of 1 weak") << QString(36, u'0') + QStringLiteral("10") << quint64(5);
     QTest::newRow("the table of 10 vlot") << QString(37, u'0') + QStringLiteral("2") << quint64(6);
-    QTest::newRow("2 x 3 and 3 x 4") << QStringLiteral("01") + QString(8, u'0') +
-                                             QStringLiteral("2") + QString(27, u'0')
-                                      << quint64(7);
+    QTest::newRow("2 x 3 and 3 x 4")
+        << QStringLiteral("01") + QString(8, u'0') + QStringLiteral("2") + QString(27, u'0')
+        << quint64(7);
     for (quint64 zaad = 10; zaad < 16; ++zaad)
-        QTest::addRow("drawn, seed %llu", static_cast<unsigned long long>(zaad)) << QString()
-                                                                                 << zaad;
+        QTest::addRow("drawn, seed %llu", static_cast<unsigned long long>(zaad))
+            << QString() << zaad;
 }
 
 // The code's bits are the documented fields: version, day, the limit plus five times the
@@ -396,8 +407,10 @@ void TstVoortgangsCode::indeling() {
     QCOMPARE(std::stoull(bits.substr(0, 3), nullptr, 2), quint64(1));
     QCOMPARE(std::stoull(bits.substr(3, 14), nullptr, 2), quint64(v.Dag));
     QCOMPARE(std::stoull(bits.substr(17, 63), nullptr, 2), quint64(RefGetal(v)));
-    QCOMPARE(bits.substr(80), RefCrc(bits.substr(0, 80)));
-    QCOMPARE(*code, RefCode(1, static_cast<std::uint64_t>(v.Dag), RefGetal(v)));
+    QCOMPARE(QString::fromStdString(bits.substr(80)),
+             QString::fromStdString(RefCrc(bits.substr(0, 80))));
+    QCOMPARE(QString::fromStdString(*code),
+             QString::fromStdString(RefCode(1, static_cast<std::uint64_t>(v.Dag), RefGetal(v))));
 }
 
 void TstVoortgangsCode::enkeleFoutEnWissel_data() {
@@ -407,8 +420,8 @@ void TstVoortgangsCode::enkeleFoutEnWissel_data() {
     QTest::newRow("everything vlot") << QString(38, u'2') << quint64(21);
     QTest::newRow("everything weak") << QString(38, u'1') << quint64(22);
     for (quint64 zaad = 30; zaad < 34; ++zaad)
-        QTest::addRow("drawn, seed %llu", static_cast<unsigned long long>(zaad)) << QString()
-                                                                                 << zaad;
+        QTest::addRow("drawn, seed %llu", static_cast<unsigned long long>(zaad))
+            << QString() << zaad;
 }
 
 // Every other symbol at every place is caught and points at that place; every swap of two
@@ -447,7 +460,7 @@ void TstVoortgangsCode::enkeleFoutEnWissel() {
         std::swap(fout[plek], fout[plek + 1]);
         const auto lezing = LeesCode(Groepen(fout), vandaag);
         QCOMPARE(Naam(lezing.Fout), Naam(TCodeFout::KlopNiet));
-        QCOMPARE(lezing.Teken, std::nullopt);
+        QVERIFY(!lezing.Teken);
     }
 }
 
@@ -480,7 +493,7 @@ void TstVoortgangsCode::hoogstensEenHerstel() {
             verwacht = herstel[0].first;
         const auto lezing = LeesCode(Groepen(tekens), vandaag);
         QCOMPARE(Naam(lezing.Fout), Naam(TCodeFout::KlopNiet));
-        QCOMPARE(lezing.Teken, verwacht);
+        QCOMPARE(lezing.Teken.value_or(0), verwacht.value_or(0));
         (verwacht ? met : zonder)++;
     }
     // Both answers occur: a place for a single wrong character, nothing for others.
@@ -512,18 +525,28 @@ void TstVoortgangsCode::schrijfwijzen() {
     for (quint64 zaad : {41, 42, 43}) {
         const auto [v, code] = MetNulEnEen(zaad);
         QString t = QString::fromStdString(code);
-        if (vorm == u"klein") t = t.toLower();
-        else if (vorm == u"zonder") t.remove(u'-');
-        else if (vorm == u"spaties") t.replace(u'-', u' ');
-        else if (vorm == u"tussen") t = t.remove(u'-').split(QString()).join(u' ');
-        else if (vorm == u"streepjes") t = t.remove(u'-').split(QString()).join(u'-');
+        if (vorm == u"klein")
+            t = t.toLower();
+        else if (vorm == u"zonder")
+            t.remove(u'-');
+        else if (vorm == u"spaties")
+            t.replace(u'-', u' ');
+        else if (vorm == u"tussen")
+            t = t.remove(u'-').split(QString()).join(u' ');
+        else if (vorm == u"streepjes")
+            t = t.remove(u'-').split(QString()).join(u'-');
         else if (vorm == u"I" || vorm == u"i" || vorm == u"L" || vorm == u"l")
             t.replace(u'1', vorm[0]);
-        else if (vorm == u"O" || vorm == u"o") t.replace(u'0', vorm[0]);
-        else if (vorm == u"rand") t = QStringLiteral(" \t") + t + QStringLiteral(" \r\n");
-        else if (vorm == u"harde") t.replace(u'-', QChar(0x00A0));
-        else if (vorm == u"gedachtestreepje") t.replace(u'-', QChar(0x2013));
-        else if (vorm == u"regels") t.replace(u'-', u'\n');
+        else if (vorm == u"O" || vorm == u"o")
+            t.replace(u'0', vorm[0]);
+        else if (vorm == u"rand")
+            t = QStringLiteral(" \t") + t + QStringLiteral(" \r\n");
+        else if (vorm == u"harde")
+            t.replace(u'-', QChar(0x00A0));
+        else if (vorm == u"gedachtestreepje")
+            t.replace(u'-', QChar(0x2013));
+        else if (vorm == u"regels")
+            t.replace(u'-', u'\n');
         const auto lezing = LeesCode(t.toStdString(), v.Dag);
         QVERIFY2(lezing.Voortgang == v, qPrintable(t + QStringLiteral(": ") + Naam(lezing.Fout)));
     }
@@ -561,8 +584,10 @@ void TstVoortgangsCode::geweigerd() {
         QStringList tekens;
         for (char c : Tekens(*Codeer(v)))
             tekens << QString(QLatin1Char(c));
-        if (plek <= 18) tekens[plek - 1] = door;
-        else tekens << door;
+        if (plek <= 18)
+            tekens[plek - 1] = door;
+        else
+            tekens << door;
         tekst = tekens.join(QString());
     } else {
         tekst = door;
@@ -584,13 +609,12 @@ void TstVoortgangsCode::vandaag_data() {
     QTest::newRow("made the day after tomorrow") << 1000 << 998 << false;
     QTest::newRow("made next year") << 1365 << 1000 << false;
     QTest::newRow("the last day, the day before") << codeLaatsteDag << codeLaatsteDag - 1 << true;
-    QTest::newRow("the last day, two days before") << codeLaatsteDag << codeLaatsteDag - 2
-                                                   << false;
+    QTest::newRow("the last day, two days before") << codeLaatsteDag << codeLaatsteDag - 2 << false;
     QTest::newRow("the first day, a clock a day behind") << 0 << -1 << true;
     QTest::newRow("the first day, a clock two days behind") << 0 << -2 << false;
     QTest::newRow("any day, a clock far behind") << 0 << std::numeric_limits<int>::min() << false;
-    QTest::newRow("the last day, a clock far on") << codeLaatsteDag
-                                                  << std::numeric_limits<int>::max() << true;
+    QTest::newRow("the last day, a clock far on")
+        << codeLaatsteDag << std::numeric_limits<int>::max() << true;
 }
 
 void TstVoortgangsCode::vandaag() {
@@ -629,27 +653,38 @@ void TstVoortgangsCode::versies() {
     const auto code = RefCode(versie, 500, getal);
     const auto lezing = LeesCode(code, 500);
     QCOMPARE(Naam(lezing.Fout), fout);
-    if (lezing.Voortgang) QCOMPARE(RefGetal(*lezing.Voortgang), getal);
+    if (lezing.Voortgang) QCOMPARE(quint64(RefGetal(*lezing.Voortgang)), getal);
 }
 
 void TstVoortgangsCode::uitFeiten_data() {
     QTest::addColumn<QString>("feiten");   // the session's facts met, table x multiplier
     QTest::addColumn<QString>("verwacht"); // pairs and tables not "nog niet gemaakt"
-    QTest::newRow("nothing met") << "" << "";
-    QTest::newRow("a twin not met says nothing") << "7x8=v" << "7x8=v";
-    QTest::newRow("the worse of the twins") << "7x8=v 8x7=z" << "7x8=z";
-    QTest::newRow("the worse of the twins, the other way") << "7x8=z 8x7=v" << "7x8=z";
-    QTest::newRow("both vlot") << "6x9=v 9x6=v" << "6x9=v";
-    QTest::newRow("a square") << "3x3=z" << "3x3=z";
-    QTest::newRow("a fact not met in its own right") << "4x5=n 5x4=v" << "4x5=v";
-    QTest::newRow("the table of 1 vlot") << "1x4=v 6x1=v 1x1=v" << "1=v";
-    QTest::newRow("the table of 1, one weak") << "1x4=v 6x1=z 1x9=v" << "1=z";
-    QTest::newRow("the table of 10 vlot") << "10x3=v 3x10=v 10x10=v" << "10=v";
-    QTest::newRow("1 x 10 counts for both") << "1x10=z" << "1=z 10=z";
-    QTest::newRow("10 x 1 vlot, 10 x 5 weak") << "10x1=v 10x5=z" << "1=v 10=z";
-    QTest::newRow("pairs and tables apart")
-        << "2x9=z 9x2=z 5x5=v 9x9=z 2x2=v 7x10=z 1x8=v"
-        << "2x9=z 5x5=v 9x9=z 2x2=v 10=z 1=v";
+    QTest::newRow("nothing met") << ""
+                                 << "";
+    QTest::newRow("a twin not met says nothing") << "7x8=v"
+                                                 << "7x8=v";
+    QTest::newRow("the worse of the twins") << "7x8=v 8x7=z"
+                                            << "7x8=z";
+    QTest::newRow("the worse of the twins, the other way") << "7x8=z 8x7=v"
+                                                           << "7x8=z";
+    QTest::newRow("both vlot") << "6x9=v 9x6=v"
+                               << "6x9=v";
+    QTest::newRow("a square") << "3x3=z"
+                              << "3x3=z";
+    QTest::newRow("a fact not met in its own right") << "4x5=n 5x4=v"
+                                                     << "4x5=v";
+    QTest::newRow("the table of 1 vlot") << "1x4=v 6x1=v 1x1=v"
+                                         << "1=v";
+    QTest::newRow("the table of 1, one weak") << "1x4=v 6x1=z 1x9=v"
+                                              << "1=z";
+    QTest::newRow("the table of 10 vlot") << "10x3=v 3x10=v 10x10=v"
+                                          << "10=v";
+    QTest::newRow("1 x 10 counts for both") << "1x10=z"
+                                            << "1=z 10=z";
+    QTest::newRow("10 x 1 vlot, 10 x 5 weak") << "10x1=v 10x5=z"
+                                              << "1=v 10=z";
+    QTest::newRow("pairs and tables apart") << "2x9=z 9x2=z 5x5=v 9x9=z 2x2=v 7x10=z 1x8=v"
+                                            << "2x9=z 5x5=v 9x9=z 2x2=v 10=z 1=v";
 }
 
 void TstVoortgangsCode::uitFeiten() {
@@ -704,9 +739,12 @@ void TstVoortgangsCode::staatVanFeit() {
 void TstVoortgangsCode::spelling_data() {
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("gespeld");
-    QTest::newRow("two groups") << "K7Q2-M9XD" << "K, 7, Q, 2, streepje, M, 9, X, D";
-    QTest::newRow("one character") << "0" << "0";
-    QTest::newRow("nothing") << "" << "";
+    QTest::newRow("two groups") << "K7Q2-M9XD"
+                                << "K, 7, Q, 2, streepje, M, 9, X, D";
+    QTest::newRow("one character") << "0"
+                                   << "0";
+    QTest::newRow("nothing") << ""
+                             << "";
 }
 
 void TstVoortgangsCode::spelling() {
