@@ -211,6 +211,7 @@ private slots:
     void enkeleFoutEnWissel_data();
     void enkeleFoutEnWissel();
     void hoogstensEenHerstel();
+    void elkeWissel();
     void schrijfwijzen_data();
     void schrijfwijzen();
     void geweigerd_data();
@@ -498,6 +499,31 @@ void TstVoortgangsCode::hoogstensEenHerstel() {
     }
     // Both answers occur: a place for a single wrong character, nothing for others.
     QVERIFY(met > 0 && zonder > 0);
+}
+
+// A swap of neighbours that differ by the bits d changes both places by d, in any code: every
+// place and every d is tried on one code, which covers every swap of every code. Each is caught,
+// and no single change makes it pass the check (the check written out here), so none is named.
+void TstVoortgangsCode::elkeWissel() {
+    std::mt19937_64 toeval(92);
+    const auto basis = Tekens(*Codeer(Willekeurig(toeval)));
+    for (std::size_t plek = 0; plek + 1 < basis.size(); ++plek) {
+        for (int verschil = 1; verschil < 32; ++verschil) {
+            auto tekens = basis;
+            for (std::size_t k : {plek, plek + 1})
+                tekens[k] = alfabet[alfabet.indexOf(QLatin1Char(tekens[k])) ^ verschil].toLatin1();
+            const auto lezing = LeesCode(tekens, codeLaatsteDag);
+            QCOMPARE(Naam(lezing.Fout), Naam(TCodeFout::KlopNiet));
+            QVERIFY(!lezing.Teken);
+            for (std::size_t p = 0; p < tekens.size(); ++p)
+                for (QChar s : alfabet) {
+                    auto anders = tekens;
+                    anders[p] = s.toLatin1();
+                    if (anders != tekens && RefKlopt(anders))
+                        QFAIL(qPrintable(QString::fromStdString(anders)));
+                }
+        }
+    }
 }
 
 void TstVoortgangsCode::schrijfwijzen_data() {
