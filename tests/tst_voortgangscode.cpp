@@ -147,6 +147,19 @@ std::uint64_t DrieTotDe(std::size_t n) {
     return uit;
 }
 
+// A value of the states "012..." slot by slot (empty: drawn), the day and the limit's place
+// (-1: drawn), the rest drawn from the seed.
+TVoortgang Gemaakt(const QString& staten, quint64 zaad, int dag = -1, int grens = -1) {
+    std::mt19937_64 toeval(zaad);
+    auto v = Willekeurig(toeval);
+    if (!staten.isEmpty())
+        for (std::size_t i = 0; i < aantalStaten; ++i)
+            Plek(v, i) = static_cast<TCodeStaat>(staten[static_cast<qsizetype>(i)].digitValue());
+    if (dag >= 0) v.Dag = dag;
+    if (grens >= 0) v.Grens = GrensNummer(static_cast<std::size_t>(grens));
+    return v;
+}
+
 // A seeded value whose code holds a 0 and a 1, so the look-alike letters can stand for them.
 std::pair<TVoortgang, std::string> MetNulEnEen(std::uint64_t zaad) {
     std::mt19937_64 toeval(zaad);
@@ -376,18 +389,25 @@ void TstVoortgangsCode::paarVolgorde() {
 void TstVoortgangsCode::indeling_data() {
     QTest::addColumn<QString>("staten"); // 38 digits, slot by slot; empty: drawn from the seed
     QTest::addColumn<quint64>("zaad");
-    QTest::newRow("nothing made") << QString(38, u'0') << quint64(1);
-    QTest::newRow("everything vlot") << QString(38, u'2') << quint64(2);
-    QTest::newRow("2 x 2 weak") << QStringLiteral("1") + QString(37, u'0') << quint64(3);
-    QTest::newRow("9 x 9 vlot") << QString(35, u'0') + QStringLiteral("200") << quint64(4);
-    QTest::newRow("the table of 1 weak") << QString(36, u'0') + QStringLiteral("10") << quint64(5);
-    QTest::newRow("the table of 10 vlot") << QString(37, u'0') + QStringLiteral("2") << quint64(6);
+    QTest::addColumn<int>("dag");   // -1: drawn
+    QTest::addColumn<int>("grens"); // the limit's place, 0 "geen tijd"; -1: drawn
+    QTest::newRow("nothing made, the first day") << QString(38, u'0') << quint64(1) << 0 << 0;
+    QTest::newRow("everything vlot, the last day, 7 s")
+        << QString(38, u'2') << quint64(2) << int(codeLaatsteDag) << 4;
+    QTest::newRow("2 x 2 weak") << QStringLiteral("1") + QString(37, u'0') << quint64(3) << -1
+                                << -1;
+    QTest::newRow("9 x 9 vlot") << QString(35, u'0') + QStringLiteral("200") << quint64(4) << -1
+                                << -1;
+    QTest::newRow("the table of 1 weak")
+        << QString(36, u'0') + QStringLiteral("10") << quint64(5) << -1 << -1;
+    QTest::newRow("the table of 10 vlot")
+        << QString(37, u'0') + QStringLiteral("2") << quint64(6) << -1 << -1;
     QTest::newRow("2 x 3 and 3 x 4")
         << QStringLiteral("01") + QString(8, u'0') + QStringLiteral("2") + QString(27, u'0')
-        << quint64(7);
+        << quint64(7) << -1 << -1;
     for (quint64 zaad = 10; zaad < 16; ++zaad)
         QTest::addRow("drawn, seed %llu", static_cast<unsigned long long>(zaad))
-            << QString() << zaad;
+            << QString() << zaad << -1 << -1;
 }
 
 // The code's bits are the documented fields: version, day, the limit plus five times the
@@ -395,12 +415,9 @@ void TstVoortgangsCode::indeling_data() {
 void TstVoortgangsCode::indeling() {
     QFETCH(QString, staten);
     QFETCH(quint64, zaad);
-    std::mt19937_64 toeval(zaad);
-    auto v = Willekeurig(toeval);
-    if (!staten.isEmpty())
-        for (std::size_t i = 0; i < aantalStaten; ++i)
-            Plek(v, i) = static_cast<TCodeStaat>(staten[static_cast<qsizetype>(i)].digitValue());
-    if (staten == QString(38, u'2')) v.Dag = codeLaatsteDag, v.Grens = GrensNummer(4);
+    QFETCH(int, dag);
+    QFETCH(int, grens);
+    const auto v = Gemaakt(staten, zaad, dag, grens);
     const auto code = Codeer(v);
     QVERIFY(code);
     const auto bits = Bits(Tekens(*code));
@@ -417,12 +434,15 @@ void TstVoortgangsCode::indeling() {
 void TstVoortgangsCode::enkeleFoutEnWissel_data() {
     QTest::addColumn<QString>("staten");
     QTest::addColumn<quint64>("zaad");
-    QTest::newRow("nothing made, day 0") << QString(38, u'0') << quint64(0);
-    QTest::newRow("everything vlot") << QString(38, u'2') << quint64(21);
-    QTest::newRow("everything weak") << QString(38, u'1') << quint64(22);
+    QTest::addColumn<int>("dag");
+    QTest::addColumn<int>("grens");
+    QTest::newRow("nothing made, the first day") << QString(38, u'0') << quint64(20) << 0 << 0;
+    QTest::newRow("everything vlot, the last day")
+        << QString(38, u'2') << quint64(21) << int(codeLaatsteDag) << 4;
+    QTest::newRow("everything weak") << QString(38, u'1') << quint64(22) << -1 << -1;
     for (quint64 zaad = 30; zaad < 34; ++zaad)
         QTest::addRow("drawn, seed %llu", static_cast<unsigned long long>(zaad))
-            << QString() << zaad;
+            << QString() << zaad << -1 << -1;
 }
 
 // Every other symbol at every place is caught and points at that place; every swap of two
@@ -431,12 +451,9 @@ void TstVoortgangsCode::enkeleFoutEnWissel_data() {
 void TstVoortgangsCode::enkeleFoutEnWissel() {
     QFETCH(QString, staten);
     QFETCH(quint64, zaad);
-    std::mt19937_64 toeval(zaad);
-    auto v = Willekeurig(toeval);
-    if (!staten.isEmpty())
-        for (std::size_t i = 0; i < aantalStaten; ++i)
-            Plek(v, i) = static_cast<TCodeStaat>(staten[static_cast<qsizetype>(i)].digitValue());
-    if (zaad == 0) v.Dag = 0, v.Grens = TVlotGrens{};
+    QFETCH(int, dag);
+    QFETCH(int, grens);
+    const auto v = Gemaakt(staten, zaad, dag, grens);
     const auto code = Codeer(v);
     QVERIFY(code);
     const auto tekens = Tekens(*code);
