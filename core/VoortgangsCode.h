@@ -16,7 +16,8 @@
 // What the code says of a pair or a table. The map's "fout" and "goed" (right, not within the
 // limit) are one state here: the next session does the same with both, it takes them into
 // practice first. Keeping them apart would cost a fourth state per pair (4^38 in place of 3^38,
-// 16 bits, three characters more) for no difference in what happens next.
+// 16 bits: 22 characters, past the 20 a pupil should copy) for no difference in what happens
+// next.
 enum class TCodeStaat : std::uint8_t {
     NietGemaakt = 0, // "nog niet gemaakt": no fact of it was met
     Zwak = 1,        // wrong, or right but not within the limit
