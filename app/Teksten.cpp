@@ -109,6 +109,7 @@ const TTekst tooltips[] = {
     {"StopOefenenKnop", "Stop met oefenen en ga terug naar uw oefening."},
     {"TafelkaartSluiten", "Sluit de tafelkaart."},
     {"KaartAfdrukKnop", "Druk de tafelkaart af."},
+    {"CodeInvoer", "Typ de code van vorige keer en druk op Enter."},
 };
 
 // The keyboard shortcuts: Alt and a letter of the control's caption or purpose. Captions show no
@@ -133,6 +134,7 @@ const TTekst sneltoetsen[] = {
     {"OefenDezeKnop", "Alt+F"},             // de Fouten oefenen
     {"KaartAfdrukKnop", "Alt+R"},           // afdRukken (D is the worksheet's)
     {"StopOefenenKnop", "Alt+G"},           // Gedaan met oefenen
+    {"CodeInvoer", "Alt+W"},                // every letter of its caption is taken
 };
 
 // Row controls ("Oef7Result", rows 1 to 10) share the text of their column ("Oef*Result"). Read

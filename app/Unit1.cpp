@@ -596,7 +596,37 @@ std::vector<TFeitSleutel> TForm1::FeitenOpScherm() const {
 
 void TForm1::ToonKaart() {
     const auto feiten = FeitenOpScherm();
-    Tafelkaart->Toon(sessie.Kaart(VlotGrens(), feiten), VlotGrens(), oefenen.Oefent());
+    const TVlotGrens grens = VlotGrens();
+    Tafelkaart->Toon(sessie.Kaart(grens, feiten), grens, oefenen.Oefent());
+    std::optional<std::string> code;
+    if (const auto dag = VandaagDag())
+        code = Codeer(VoortgangVan(
+            [this, &grens](int t, int v) {
+                return sessie.VoorCode(static_cast<std::uint64_t>(t),
+                                       static_cast<std::uint64_t>(v), grens);
+            },
+            grens, *dag));
+    Tafelkaart->ToonCode(code);
+}
+
+std::optional<std::int32_t> TForm1::VandaagDag() const {
+    const QDate d = vandaag ? vandaag() : QDate::currentDate();
+    if (!d.isValid()) return std::nullopt;
+    const auto dag = DagNummer({d.year(), d.month(), d.day()});
+    if (!dag || *dag < 0 || *dag > codeLaatsteDag) return std::nullopt;
+    return dag;
+}
+
+void TForm1::CodeInvoerEnter() {
+    // A machine whose date no code can hold reads every code as made today.
+    const std::int32_t dag = VandaagDag().value_or(codeLaatsteDag);
+    const TCodeLezing lezing = LeesCode(Tafelkaart->CodeInvoer->text().toStdString(), dag);
+    Tafelkaart->CodeMelding->setText(TTafelkaart::CodeMeldingTekst(lezing, dag));
+    Tafelkaart->CodeMelding->setAccessibleName(Tafelkaart->CodeMelding->text());
+    Tafelkaart->CodeMelding->show();
+    if (!lezing.Voortgang) return;
+    sessie.LeesEerder(*lezing.Voortgang, dag - lezing.Voortgang->Dag);
+    ToonKaart();
 }
 
 TVlotGrens TForm1::VlotGrens() const {

@@ -14,6 +14,7 @@
 #include "Vlotheid.h"
 #include "Wedstrijd.h"
 
+#include <QDate>
 #include <QPointer>
 #include <QPrinter>
 #include <QTextDocument>
@@ -59,6 +60,8 @@ public:
     void ZetPrinterKeuze(TPrinterKeuze keuze) { PrinterSetupDialog1 = std::move(keuze); }
     // The same for printing the tafelkaart.
     void ZetKaartPrinterKeuze(TPrinterKeuze keuze) { KaartPrinterKeuze = std::move(keuze); }
+    // Today's date for the progress code; the machine's clock unless another is given.
+    void ZetVandaag(std::function<QDate()> bron) { vandaag = std::move(bron); }
 
     // Window events.
     void FormCreate();
@@ -109,6 +112,8 @@ public:
     void TafelkaartSluitenClick();
     void OefenDezeKnopClick();
     void KaartAfdrukKnopClick();
+    // Enter in the field for the code of last time.
+    void CodeInvoerEnter();
     void VlotGrensChange(const TVlotGrens& grens);
     // The limit in effect: the pupil's choice, else the default.
     TVlotGrens VlotGrens() const;
@@ -154,6 +159,7 @@ private:
     void MaakUitslagVlak();
     void MaakInfoVlak();
     void MaakTafelkaart();
+    void KoppelCode();
     void KoppelHulp(QWidget& deel);
     void KoppelHulpVan(QWidget& w);
     void KoppelGebeurtenissen();
@@ -205,6 +211,9 @@ private:
     TKlok* klok = &systeemKlok;
     TWedstrijd wedstrijd;
     TSessieVerslag sessie; // every check of the program's run; the competition's record reads it
+    std::function<QDate()> vandaag;
+    // Today as the progress code counts days; nothing for a date no code can hold.
+    std::optional<std::int32_t> VandaagDag() const;
     TWedstrijdVerslag verslag{sessie};
     TPrintVerzoek PrintVerzoek;
     TPrinterKeuze PrinterSetupDialog1, KaartPrinterKeuze;

@@ -283,21 +283,23 @@ void TstTafelkaart::openenEnSluiten() {
     QCOMPARE(Tekst(*w, "Reeksteller"), QStringLiteral("2"));
 }
 
-// Tab and Shift+Tab go round the grid, the limit and the buttons, OEFEN DEZE only while it can
-// be pressed; a cell counts as the grid. Nothing under the map is reached.
+// Tab and Shift+Tab go round the grid, the limit, the buttons, the code and its field, OEFEN
+// DEZE only while it can be pressed; a cell counts as the grid. Nothing under the map is reached.
 void TstTafelkaart::tabBlijftInDeKaart() {
     auto w = KaartOpen();
     QVERIFY(Zoek(*w, "OefenDezeKnop")->isEnabled());
-    const QStringList rond = {"VlotGrens",         "OefenDezeKnop",   "TafelkaartSluiten",
-                              "KaartAfdrukKnop",   "TafelkaartRooster", "VlotGrens",
-                              "OefenDezeKnop",     "TafelkaartSluiten", "KaartAfdrukKnop",
-                              "TafelkaartRooster"};
+    const QStringList rond = {"VlotGrens",         "OefenDezeKnop",     "TafelkaartSluiten",
+                              "KaartAfdrukKnop",   "VoortgangsCode",    "CodeInvoer",
+                              "TafelkaartRooster", "VlotGrens",         "OefenDezeKnop",
+                              "TafelkaartSluiten", "KaartAfdrukKnop",   "VoortgangsCode",
+                              "CodeInvoer",        "TafelkaartRooster"};
     for (const QString& naam : rond) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(FocusNaam(), naam);
     }
-    for (const char* naam : {"KaartAfdrukKnop", "TafelkaartSluiten", "OefenDezeKnop", "VlotGrens",
-                             "TafelkaartRooster", "KaartAfdrukKnop"}) {
+    for (const char* naam : {"CodeInvoer", "VoortgangsCode", "KaartAfdrukKnop",
+                             "TafelkaartSluiten", "OefenDezeKnop", "VlotGrens",
+                             "TafelkaartRooster", "CodeInvoer"}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(FocusNaam(), QString::fromLatin1(naam));
     }
@@ -312,7 +314,7 @@ void TstTafelkaart::tabBlijftInDeKaart() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
     QVERIFY(FocusNaam().startsWith("Cel"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-    QCOMPARE(FocusNaam(), QStringLiteral("KaartAfdrukKnop"));
+    QCOMPARE(FocusNaam(), QStringLiteral("CodeInvoer"));
 
     // Nothing weak (every answer right at once): OEFEN DEZE is no stop.
     TTestKlok klok;
@@ -324,7 +326,7 @@ void TstTafelkaart::tabBlijftInDeKaart() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_L, Qt::AltModifier);
     QVERIFY(!Zoek(*w, "OefenDezeKnop")->isEnabled());
     for (const char* naam : {"VlotGrens", "TafelkaartSluiten", "KaartAfdrukKnop",
-                             "TafelkaartRooster", "VlotGrens"}) {
+                             "VoortgangsCode", "CodeInvoer", "TafelkaartRooster", "VlotGrens"}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(FocusNaam(), QString::fromLatin1(naam));
     }
@@ -1248,8 +1250,11 @@ void TstTafelkaart::toegankelijk() {
     QAccessibleInterface* paneel = QAccessible::queryAccessibleInterface(Kaart(*w));
     QCOMPARE(paneel->role(), QAccessible::Grouping);
     // The limit: a combo box showing its value, labelled "Vlot binnen:".
-    QCOMPARE(kinderen(paneel), QStringList({rooster->text(QAccessible::Name), "Vlot binnen:", "3 s",
-                                            "OEFEN DEZE", "Tafelkaart sluiten", "AFDRUKKEN"}));
+    // The code and the field for last time's; the message only once a code was read.
+    QCOMPARE(kinderen(paneel),
+             QStringList({rooster->text(QAccessible::Name), "Vlot binnen:", "3 s", "OEFEN DEZE",
+                          "Tafelkaart sluiten", "AFDRUKKEN", "Code voor de volgende keer",
+                          "Code van vorige keer:"}));
     QAccessibleInterface* grens = QAccessible::queryAccessibleInterface(Zoek(*w, "VlotGrens"));
     QCOMPARE(grens->role(), QAccessible::ComboBox);
     const auto label = grens->relations(QAccessible::Label);
