@@ -292,10 +292,9 @@ void TTafelkaart::MaakRooster() {
         ZetTekstKleur(vermenigvuldigerKoppen[i], Kleur::Geel);
     }
     // The cells say all the map shows: what is written beside them stays out of the reading order.
-    Buiten =
-        Tekst(this, QStringLiteral("BuitenDeKaart"),
-              {rooster.left(), buitenBoven, rooster.width(), 20},
-              QString(), 16, Qt::AlignLeft | Qt::AlignVCenter);
+    Buiten = Tekst(this, QStringLiteral("BuitenDeKaart"),
+                   {rooster.left(), buitenBoven, rooster.width(), 20}, QString(), 16,
+                   Qt::AlignLeft | Qt::AlignVCenter);
     Sier(*Buiten);
 }
 
@@ -356,31 +355,29 @@ void TTafelkaart::MaakKnoppen() {
 
 // Under the grid: the code to take along, and the field for the code of last time.
 void TTafelkaart::MaakCode() {
-    VoortgangsCode =
-        Tekst(this, QStringLiteral("VoortgangsCode"), {rooster.left(), codeBoven, rooster.width(), 22},
-              QString(), 16, Qt::AlignLeft | Qt::AlignVCenter);
+    VoortgangsCode = Tekst(this, QStringLiteral("VoortgangsCode"),
+                           {rooster.left(), codeBoven, rooster.width(), 22}, QString(), 16,
+                           Qt::AlignLeft | Qt::AlignVCenter);
     // A label the pupil can reach with Tab, so that a screen reader spells the code.
     VoortgangsCode->setTextInteractionFlags(Qt::TextSelectableByMouse |
                                             Qt::TextSelectableByKeyboard);
     VoortgangsCode->setFocusPolicy(Qt::StrongFocus);
-    CodeInvoerLabel = Tekst(this, QStringLiteral("CodeInvoerLabel"),
-                            {rooster.left(), invoerBoven, 146, 26},
-                            QStringLiteral("Code van vorige keer:"), 13,
-                            Qt::AlignLeft | Qt::AlignVCenter);
+    CodeInvoerLabel =
+        Tekst(this, QStringLiteral("CodeInvoerLabel"), {rooster.left(), invoerBoven, 146, 26},
+              QStringLiteral("Code van vorige keer:"), 13, Qt::AlignLeft | Qt::AlignVCenter);
     Sier(*CodeInvoerLabel);
     // Room for a code typed with spaces, or pasted with a line end.
-    CodeInvoer = MaakVeld(this, QStringLiteral("CodeInvoer"), {rooster.left() + 148, invoerBoven, 190, 26},
-                          QString(), 64);
+    CodeInvoer = MaakVeld(this, QStringLiteral("CodeInvoer"),
+                          {rooster.left() + 148, invoerBoven, 190, 26}, QString(), 64);
     CodeInvoer->setFont(Lettertype(MsSansSerif, 13, Vet));
     CodeInvoerLabel->setBuddy(CodeInvoer);
     CodeMelding = Tekst(this, QStringLiteral("CodeMelding"),
-                        {rooster.left() + 344, invoerBoven, rooster.width() - 344, 26},
-                        QString(), 11, Qt::AlignLeft | Qt::AlignVCenter);
+                        {rooster.left() + 344, invoerBoven, rooster.width() - 344, 26}, QString(),
+                        11, Qt::AlignLeft | Qt::AlignVCenter);
     // The longest message takes two lines.
     CodeMelding->setWordWrap(true);
     ZetTekstKleur(CodeMelding, Kleur::Geel);
     CodeMelding->hide(); // until a code was read
-
 }
 
 void TTafelkaart::ToonCode(const std::optional<std::string>& code) {
@@ -409,8 +406,8 @@ QString TTafelkaart::CodeMeldingTekst(const TCodeLezing& lezing, std::int32_t va
 
 QString TTafelkaart::HerkomstTekst(const TKaartFeit& feit) {
     if (!feit.Eerder) return {};
-    const QString staat = *feit.Eerder == TCodeStaat::Vlot ? QStringLiteral("vlot")
-                                                           : QStringLiteral("nog niet vlot");
+    const QString staat =
+        *feit.Eerder == TCodeStaat::Vlot ? QStringLiteral("vlot") : QStringLiteral("nog niet vlot");
     const std::int32_t dagen = feit.DagenGeleden;
     const QString wanneer = dagen <= 0   ? QStringLiteral("eerder vandaag")
                             : dagen == 1 ? QStringLiteral("1 dag geleden")
@@ -448,8 +445,8 @@ QString TTafelkaart::BuitenTekst(const TKaartVorm& vorm) {
 
 TKaartPaginaTeksten TTafelkaart::PaginaTeksten(const TKaartVorm& vorm, const QString& datum) {
     TKaartPaginaTeksten t;
-    for (const auto staat : {TKaartStaat::NietGemaakt, TKaartStaat::Fout, TKaartStaat::Goed,
-                             TKaartStaat::Vlot})
+    for (const auto staat :
+         {TKaartStaat::NietGemaakt, TKaartStaat::Fout, TKaartStaat::Goed, TKaartStaat::Vlot})
         t.Staten[static_cast<std::size_t>(staat)] = StaatTekst(staat).toStdString();
     t.Buiten = BuitenTekst(vorm).toStdString();
     t.Datum = datum.toStdString();

@@ -121,7 +121,8 @@ void TForm1::ZetOefeningen(const std::vector<TOefening>& oefeningen) {
     for (std::size_t k = 0; k < rijen.size(); ++k) {
         TRij& rij = rijen[k];
         const bool getoond = k < oefeningen.size() || k == 0;
-        rij.Term1->setText(k < oefeningen.size() ? Tekst(oefeningen[k].Vermenigvuldiger) : QString());
+        rij.Term1->setText(k < oefeningen.size() ? Tekst(oefeningen[k].Vermenigvuldiger)
+                                                 : QString());
         rij.Term2->setText(k < oefeningen.size() ? Tekst(oefeningen[k].Tafel) : QString());
         if (k > 0) rij.Result->clear();
         rij.Kontrol->clear();
@@ -578,8 +579,8 @@ void TForm1::KaartAfdrukKnopClick() {
         // Its products are hidden where the map hides them: the facts in the rows, and their
         // twins.
         const TKaartBeeld beeld = sessie.Kaart(VlotGrens(), FeitenOpScherm());
-        const QString datum = QLocale(QLocale::Dutch).toString(QDate::currentDate(),
-                                                                QStringLiteral("d MMMM yyyy"));
+        const QString datum =
+            QLocale(QLocale::Dutch).toString(QDate::currentDate(), QStringLiteral("d MMMM yyyy"));
         DrukKaartPagina(MaakKaartPagina(beeld, TTafelkaart::PaginaTeksten(beeld.Vorm, datum)),
                         *printer);
     }
@@ -602,8 +603,8 @@ void TForm1::ToonKaart() {
     if (const auto dag = VandaagDag())
         code = Codeer(VoortgangVan(
             [this, &grens](int t, int v) {
-                return sessie.VoorCode(static_cast<std::uint64_t>(t),
-                                       static_cast<std::uint64_t>(v), grens);
+                return sessie.VoorCode(static_cast<std::uint64_t>(t), static_cast<std::uint64_t>(v),
+                                       grens);
             },
             grens, *dag));
     Tafelkaart->ToonCode(code);
@@ -703,8 +704,9 @@ bool TForm1::BeeindigOefenen() {
             rij.Kontrol->setText(Tekst(beeld.oordeel));
             ZetTekstKleur(rij.Kontrol, beeld.oordeel == "GOED" ? Kleur::Groen : Kleur::Rood);
             rij.Kontrol->resize(oordeelBreedte, rij.Kontrol->height());
-            for (QWidget* w : {static_cast<QWidget*>(rij.Term1), static_cast<QWidget*>(rij.Term2),
-                               static_cast<QWidget*>(rij.Result), static_cast<QWidget*>(rij.Kontrol)})
+            for (QWidget* w :
+                 {static_cast<QWidget*>(rij.Term1), static_cast<QWidget*>(rij.Term2),
+                  static_cast<QWidget*>(rij.Result), static_cast<QWidget*>(rij.Kontrol)})
                 w->show();
         }
     }

@@ -169,7 +169,8 @@ public:
                         const TVlotGrens& grens) const;
 
     // The set of a fact's last check; nothing when never met.
-    std::optional<std::uint64_t> LaatsteSet(std::uint64_t tafel, std::uint64_t vermenigvuldiger) const;
+    std::optional<std::uint64_t> LaatsteSet(std::uint64_t tafel,
+                                            std::uint64_t vermenigvuldiger) const;
 
 private:
     using TSleutel = std::pair<std::uint64_t, std::uint64_t>; // table, multiplier

@@ -247,19 +247,18 @@ void TstSessieVerslag::staten_data() {
     QTest::newRow("after a miss, quick in the next two sets: goed, from short-term memory")
         << "7x8- | 7x8+1000 | 7x8+1000" << 3000 << QStringList{"7x8 goed"} << QStringList{};
     QTest::newRow("after a miss, quick answers two sets apart: not yet")
-        << "7x8- | 7x8+1000 | 2x2+1000 | 7x8+1000" << 3000
-        << QStringList{"2x2 goed", "7x8 goed"} << QStringList{};
+        << "7x8- | 7x8+1000 | 2x2+1000 | 7x8+1000" << 3000 << QStringList{"2x2 goed", "7x8 goed"}
+        << QStringList{};
     QTest::newRow("after a miss, quick answers three sets apart: vlot")
         << "7x8- | 7x8+1000 | 2x2+1000 | 2x2+1000 | 7x8+1000" << 3000
         << QStringList{"2x2 vlot", "7x8 vlot"} << QStringList{};
     QTest::newRow("after a slow answer, as after a wrong one")
         << "7x8+4000 | 7x8+1000 | 7x8+1000" << 3000 << QStringList{"7x8 goed"} << QStringList{};
     QTest::newRow("the gap counts from the first quick answer since the miss")
-        << "7x8- | 7x8+1000 | 7x8+1000 | 7x8+1000 | 7x8+1000" << 3000
-        << QStringList{"7x8 vlot"} << QStringList{};
-    QTest::newRow("the last three: one within three checks back no longer counts")
-        << "7x8+1000 | 7x8- | 7x8- | 7x8+1000" << 3000 << QStringList{"7x8 goed"}
+        << "7x8- | 7x8+1000 | 7x8+1000 | 7x8+1000 | 7x8+1000" << 3000 << QStringList{"7x8 vlot"}
         << QStringList{};
+    QTest::newRow("the last three: one within three checks back no longer counts")
+        << "7x8+1000 | 7x8- | 7x8- | 7x8+1000" << 3000 << QStringList{"7x8 goed"} << QStringList{};
     QTest::newRow("vlot, then wrong: fout")
         << "7x8+1000 | 7x8+1000 | 7x8-" << 3000 << QStringList{"7x8 fout"} << QStringList{"7x8"};
     QTest::newRow("vlot, then slow: goed and weak")
@@ -270,16 +269,14 @@ void TstSessieVerslag::staten_data() {
     QTest::newRow("a re-check replaces the set's entry, not adds one")
         << "7x8+1000 | 7x8-/7x8+1000" << 3000 << QStringList{"7x8 vlot"} << QStringList{};
     QTest::newRow("a re-check's slow row replaces a fast one")
-        << "7x8+1000 | 7x8+1000/7x8+5000" << 3000 << QStringList{"7x8 goed"}
-        << QStringList{"7x8"};
+        << "7x8+1000 | 7x8+1000/7x8+5000" << 3000 << QStringList{"7x8 goed"} << QStringList{"7x8"};
     QTest::newRow("a fact in two rows counts by its slower row")
         << "7x8+1000 2x2+1000 7x8+4000 | 7x8+1000 2x2+1000" << 3000
         << QStringList{"2x2 vlot", "7x8 goed"} << QStringList{};
     QTest::newRow("a fact in two rows, one without time: none")
         << "7x8+1000 7x8+ | 7x8+1000" << 3000 << QStringList{"7x8 goed"} << QStringList{};
     QTest::newRow("a fact in two rows, one changed after the check")
-        << "7x8+1000 | 7x8+1000 7x8+1000!" << 3000 << QStringList{"7x8 goed"}
-        << QStringList{"7x8"};
+        << "7x8+1000 | 7x8+1000 7x8+1000!" << 3000 << QStringList{"7x8 goed"} << QStringList{"7x8"};
     QTest::newRow("weak: most missed first, then first missed, then never missed by table")
         << "6x6+5000 3x3+5000 4x4- | 4x4- 5x5- 1x9- | 1x9-" << 3000
         << QStringList{"3x3 goed", "4x4 fout", "5x5 fout", "6x6 goed", "1x9 fout"}
@@ -287,8 +284,8 @@ void TstSessieVerslag::staten_data() {
     QTest::newRow("signs: one fact, its time too")
         << "-7x8+1000 | 7x-8+2000" << 3000 << QStringList{"7x8 vlot"} << QStringList{};
     QTest::newRow("a competition's unreached rows leave no entry")
-        << "7x8+1000 | 2x2+1000 7x8- #1 | 7x8+1000" << 3000
-        << QStringList{"2x2 goed", "7x8 vlot"} << QStringList{};
+        << "7x8+1000 | 2x2+1000 7x8- #1 | 7x8+1000" << 3000 << QStringList{"2x2 goed", "7x8 vlot"}
+        << QStringList{};
 }
 
 // The four states and the weak facts under each limit; the set on screen counts as soon as it
@@ -315,25 +312,27 @@ void TstSessieVerslag::staten() {
 
 void TstSessieVerslag::kaartBeeld_data() {
     QTest::addColumn<QString>("verloop");
-    QTest::addColumn<QString>("opScherm"); // the facts in the rows on screen, "MxT"
+    QTest::addColumn<QString>("opScherm");    // the facts in the rows on screen, "MxT"
     QTest::addColumn<QStringList>("getoond"); // the cells that show their product
     QTest::addColumn<QStringList>("zwakVerborgen");
     QTest::addColumn<QString>("tellingen"); // fout goed vlot
     QTest::addColumn<int>("cellen");
 
     QTest::newRow("only a vlot fact shows its product")
-        << "7x8- 2x2+1000 | 2x2+1000 3x3+" << "" << QStringList{"2x2"}
-        << QStringList{"7x8", "3x3"} << "1 1 1" << 100;
+        << "7x8- 2x2+1000 | 2x2+1000 3x3+"
+        << "" << QStringList{"2x2"} << QStringList{"7x8", "3x3"} << "1 1 1" << 100;
     QTest::newRow("a vlot fact on screen, or its twin, hides it")
-        << "2x2+1000 5x6+1000 | 2x2+1000 5x6+1000" << "6x5" << QStringList{"2x2"}
-        << QStringList{} << "0 0 2" << 100;
+        << "2x2+1000 5x6+1000 | 2x2+1000 5x6+1000"
+        << "6x5" << QStringList{"2x2"} << QStringList{} << "0 0 2" << 100;
     QTest::newRow("a weak fact never shows its product, on screen or not")
-        << "7x8- 6x9-" << "7x8" << QStringList{} << QStringList{"7x8", "6x9"} << "2 0 0" << 100;
+        << "7x8- 6x9-"
+        << "7x8" << QStringList{} << QStringList{"7x8", "6x9"} << "2 0 0" << 100;
     QTest::newRow("a fact beyond the grid: its weak entry hides, no cell does")
-        << "13x4- 2x2+" << "13x4" << QStringList{} << QStringList{"13x4", "2x2"} << "1 1 0"
-        << 120;
+        << "13x4- 2x2+"
+        << "13x4" << QStringList{} << QStringList{"13x4", "2x2"} << "1 1 0" << 120;
     QTest::newRow("a 0 column, no 0 row")
-        << "0x7+1000 | 0x7+1000" << "" << QStringList{"0x7"} << QStringList{} << "0 0 1" << 110;
+        << "0x7+1000 | 0x7+1000"
+        << "" << QStringList{"0x7"} << QStringList{} << "0 0 1" << 110;
 }
 
 // The one value the map draws: every cell of the grid in order, its state as the record says,
@@ -460,23 +459,31 @@ QTEST_APPLESS_MAIN(TstSessieVerslag)
 // The drill's set back on screen after practice: a check of it replaces its own entry where it
 // stands, so it never counts twice, and the practice that came after it stays the later word.
 void TstSessieVerslag::hervat_data() {
-    QTest::addColumn<QString>("ervoor");     // the drill's set, checked, is the last of these
-    QTest::addColumn<QString>("oefenen");    // the practice sets after it
-    QTest::addColumn<QString>("opnieuw");    // the drill's set checked again once it is back
+    QTest::addColumn<QString>("ervoor");  // the drill's set, checked, is the last of these
+    QTest::addColumn<QString>("oefenen"); // the practice sets after it
+    QTest::addColumn<QString>("opnieuw"); // the drill's set checked again once it is back
     QTest::addColumn<QStringList>("kaart");
 
     QTest::newRow("checked again unchanged: one entry, not vlot from one set")
-        << "7x8+1000" << "2x2+1000" << "7x8+1000" << QStringList{"2x2 goed", "7x8 goed"};
+        << "7x8+1000"
+        << "2x2+1000"
+        << "7x8+1000" << QStringList{"2x2 goed", "7x8 goed"};
     QTest::newRow("checked again with another verdict: it replaces its own")
-        << "7x8-" << "2x2+1000" << "7x8+1000" << QStringList{"2x2 goed", "7x8 goed"};
+        << "7x8-"
+        << "2x2+1000"
+        << "7x8+1000" << QStringList{"2x2 goed", "7x8 goed"};
     QTest::newRow("practice after it stays the later word")
-        << "7x8+1000" << "7x8-" << "7x8+1000" << QStringList{"7x8 fout"};
+        << "7x8+1000"
+        << "7x8-"
+        << "7x8+1000" << QStringList{"7x8 fout"};
     QTest::newRow("practice made it vlot; the drill's re-check does not undo that")
-        << "7x8-" << "7x8+1000 | 2x2+1000 | 2x2+1000 | 7x8+1000" << "7x8-"
-        << QStringList{"2x2 vlot", "7x8 vlot"};
+        << "7x8-"
+        << "7x8+1000 | 2x2+1000 | 2x2+1000 | 7x8+1000"
+        << "7x8-" << QStringList{"2x2 vlot", "7x8 vlot"};
     QTest::newRow("an earlier set before the drill's keeps its place")
-        << "7x8+1000 | 7x8+1000" << "2x2+1000" << "7x8+1000"
-        << QStringList{"2x2 goed", "7x8 vlot"};
+        << "7x8+1000 | 7x8+1000"
+        << "2x2+1000"
+        << "7x8+1000" << QStringList{"2x2 goed", "7x8 vlot"};
 }
 
 void TstSessieVerslag::hervat() {
@@ -522,20 +529,27 @@ void TstSessieVerslag::eerder_data() {
     QTest::addColumn<QStringList>("bekend");
 
     QTest::newRow("a code alone: both facts of a pair, no products, weak ones to practise")
-        << "" << "7x8=zwak 3x3=vlot" << "" << "-" << ""
-        << QStringList{"3x3 vlot eerder 4", "8x7 fout eerder 4", "7x8 fout eerder 4"}
+        << ""
+        << "7x8=zwak 3x3=vlot"
+        << ""
+        << "-"
+        << "" << QStringList{"3x3 vlot eerder 4", "8x7 fout eerder 4", "7x8 fout eerder 4"}
         << QStringList{"8x7 eerder", "7x8 eerder"} << QStringList{};
     QTest::newRow("the tables of 1 and 10: every fact with a 1 or a 10, 1x10 the worse")
-        << "" << "1=vlot 10=zwak" << "" << "-" << "2x2+1000 | 2x2+1000"
-        << QStringList{"1x1 vlot eerder 4", "2x1 vlot eerder 4", "3x1 vlot eerder 4",
-                       "4x1 vlot eerder 4", "5x1 vlot eerder 4", "6x1 vlot eerder 4",
-                       "7x1 vlot eerder 4", "8x1 vlot eerder 4", "9x1 vlot eerder 4",
-                       "10x1 fout eerder 4", "1x2 vlot eerder 4", "2x2 vlot product",
-                       "10x2 fout eerder 4", "1x3 vlot eerder 4", "10x3 fout eerder 4",
-                       "1x4 vlot eerder 4", "10x4 fout eerder 4", "1x5 vlot eerder 4",
-                       "10x5 fout eerder 4", "1x6 vlot eerder 4", "10x6 fout eerder 4",
-                       "1x7 vlot eerder 4", "10x7 fout eerder 4", "1x8 vlot eerder 4",
-                       "10x8 fout eerder 4", "1x9 vlot eerder 4", "10x9 fout eerder 4",
+        << ""
+        << "1=vlot 10=zwak"
+        << ""
+        << "-"
+        << "2x2+1000 | 2x2+1000"
+        << QStringList{"1x1 vlot eerder 4",  "2x1 vlot eerder 4",  "3x1 vlot eerder 4",
+                       "4x1 vlot eerder 4",  "5x1 vlot eerder 4",  "6x1 vlot eerder 4",
+                       "7x1 vlot eerder 4",  "8x1 vlot eerder 4",  "9x1 vlot eerder 4",
+                       "10x1 fout eerder 4", "1x2 vlot eerder 4",  "2x2 vlot product",
+                       "10x2 fout eerder 4", "1x3 vlot eerder 4",  "10x3 fout eerder 4",
+                       "1x4 vlot eerder 4",  "10x4 fout eerder 4", "1x5 vlot eerder 4",
+                       "10x5 fout eerder 4", "1x6 vlot eerder 4",  "10x6 fout eerder 4",
+                       "1x7 vlot eerder 4",  "10x7 fout eerder 4", "1x8 vlot eerder 4",
+                       "10x8 fout eerder 4", "1x9 vlot eerder 4",  "10x9 fout eerder 4",
                        "1x10 fout eerder 4", "2x10 fout eerder 4", "3x10 fout eerder 4",
                        "4x10 fout eerder 4", "5x10 fout eerder 4", "6x10 fout eerder 4",
                        "7x10 fout eerder 4", "8x10 fout eerder 4", "9x10 fout eerder 4",
@@ -546,29 +560,49 @@ void TstSessieVerslag::eerder_data() {
                        "7x10 eerder", "8x10 eerder", "9x10 eerder", "10x10 eerder"}
         << QStringList{"2x2"};
     QTest::newRow("today's checks win: a code read after them fills only the rest")
-        << "7x8+1000 3x3- 4x4+1000" << "7x8=vlot 3x3=vlot 4x6=zwak" << "" << "-" << ""
-        << QStringList{"3x3 fout", "4x4 goed", "6x4 fout eerder 4", "4x6 fout eerder 4",
-                       "8x7 vlot eerder 4", "7x8 goed"}
+        << "7x8+1000 3x3- 4x4+1000"
+        << "7x8=vlot 3x3=vlot 4x6=zwak"
+        << ""
+        << "-"
+        << "" << QStringList{"3x3 fout",          "4x4 goed",          "6x4 fout eerder 4",
+                             "4x6 fout eerder 4", "8x7 vlot eerder 4", "7x8 goed"}
         << QStringList{"6x4 eerder", "4x6 eerder", "3x3 #1"} << QStringList{"4x4", "7x8"};
     QTest::newRow("today's checks win: a fact met after the code is today's, its twin earlier")
-        << "" << "7x8=zwak 2x9=vlot" << "" << "-" << "7x8+1000 9x2- | 7x8+1000"
+        << ""
+        << "7x8=zwak 2x9=vlot"
+        << ""
+        << "-"
+        << "7x8+1000 9x2- | 7x8+1000"
         << QStringList{"9x2 fout", "8x7 fout eerder 4", "7x8 vlot product", "2x9 vlot eerder 4"}
         << QStringList{"8x7 eerder", "9x2 #1"} << QStringList{"7x8"};
     QTest::newRow("earlier weak before today's weak, however often today's were missed")
-        << "5x5- | 5x5- | 6x6-" << "3x4=zwak" << "" << "-" << ""
-        << QStringList{"4x3 fout eerder 4", "3x4 fout eerder 4", "5x5 fout", "6x6 fout"}
+        << "5x5- | 5x5- | 6x6-"
+        << "3x4=zwak"
+        << ""
+        << "-"
+        << "" << QStringList{"4x3 fout eerder 4", "3x4 fout eerder 4", "5x5 fout", "6x6 fout"}
         << QStringList{"4x3 eerder", "3x4 eerder", "5x5 #2", "6x6 #1"} << QStringList{};
     QTest::newRow("a second code replaces the first's earlier knowledge")
-        << "" << "7x8=zwak 3x3=vlot" << "2x2-" << "3x3=zwak 5x6=vlot" << ""
+        << ""
+        << "7x8=zwak 3x3=vlot"
+        << "2x2-"
+        << "3x3=zwak 5x6=vlot"
+        << ""
         << QStringList{"2x2 fout", "3x3 fout eerder 4", "6x5 vlot eerder 4", "5x6 vlot eerder 4"}
         << QStringList{"3x3 eerder", "2x2 #1"} << QStringList{};
     QTest::newRow("a second code does not undo today's checks")
-        << "" << "7x8=zwak" << "7x8+1000" << "7x8=zwak" << ""
-        << QStringList{"8x7 fout eerder 4", "7x8 goed"} << QStringList{"8x7 eerder"}
+        << ""
+        << "7x8=zwak"
+        << "7x8+1000"
+        << "7x8=zwak"
+        << "" << QStringList{"8x7 fout eerder 4", "7x8 goed"} << QStringList{"8x7 eerder"}
         << QStringList{"7x8"};
     QTest::newRow("an empty code says nothing")
-        << "4x4-" << "" << "" << "-" << ""
-        << QStringList{"4x4 fout"} << QStringList{"4x4 #1"} << QStringList{};
+        << "4x4-"
+        << ""
+        << ""
+        << "-"
+        << "" << QStringList{"4x4 fout"} << QStringList{"4x4 #1"} << QStringList{};
 }
 
 void TstSessieVerslag::eerder() {
@@ -597,7 +631,8 @@ void TstSessieVerslag::eerder() {
         if (!f.ProductVerborgen) cel += QStringLiteral(" product");
         uitCellen << cel;
         // Earlier knowledge is no try of today: the record's own word on the fact stays today's.
-        if (f.Eerder) QCOMPARE(s.Staat(f.Tafel, f.Vermenigvuldiger, grens), TKaartStaat::NietGemaakt);
+        if (f.Eerder)
+            QCOMPARE(s.Staat(f.Tafel, f.Vermenigvuldiger, grens), TKaartStaat::NietGemaakt);
     }
     QCOMPARE(uitCellen, cellen);
 
