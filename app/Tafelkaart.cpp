@@ -445,8 +445,8 @@ QString TTafelkaart::BuitenTekst(const TKaartVorm& vorm) {
 
 TKaartPaginaTeksten TTafelkaart::PaginaTeksten(const TKaartVorm& vorm, const QString& datum) {
     TKaartPaginaTeksten t;
-    for (const auto staat :
-         {TKaartStaat::NietGemaakt, TKaartStaat::Fout, TKaartStaat::Goed, TKaartStaat::Vlot})
+    for (const auto staat : {TKaartStaat::NietGemaakt, TKaartStaat::Fout, TKaartStaat::Goed,
+                             TKaartStaat::Vlot})
         t.Staten[static_cast<std::size_t>(staat)] = StaatTekst(staat).toStdString();
     t.Buiten = BuitenTekst(vorm).toStdString();
     t.Datum = datum.toStdString();

@@ -3,8 +3,8 @@
 // and marked by what the checks found, with a legend and the buttons to practise the missed facts
 // and to close. The window builds it when it is first opened.
 
-#include "KaartPagina.h"
 #include "Opmaak.h"
+#include "KaartPagina.h"
 #include "SessieVerslag.h"
 #include "Vlotheid.h"
 

@@ -121,8 +121,7 @@ void TForm1::ZetOefeningen(const std::vector<TOefening>& oefeningen) {
     for (std::size_t k = 0; k < rijen.size(); ++k) {
         TRij& rij = rijen[k];
         const bool getoond = k < oefeningen.size() || k == 0;
-        rij.Term1->setText(k < oefeningen.size() ? Tekst(oefeningen[k].Vermenigvuldiger)
-                                                 : QString());
+        rij.Term1->setText(k < oefeningen.size() ? Tekst(oefeningen[k].Vermenigvuldiger) : QString());
         rij.Term2->setText(k < oefeningen.size() ? Tekst(oefeningen[k].Tafel) : QString());
         if (k > 0) rij.Result->clear();
         rij.Kontrol->clear();
@@ -579,10 +578,11 @@ void TForm1::KaartAfdrukKnopClick() {
         // Its products are hidden where the map hides them: the facts in the rows, and their
         // twins.
         const TKaartBeeld beeld = sessie.Kaart(VlotGrens(), FeitenOpScherm());
-        const QString datum =
-            QLocale(QLocale::Dutch).toString(QDate::currentDate(), QStringLiteral("d MMMM yyyy"));
-        DrukKaartPagina(MaakKaartPagina(beeld, TTafelkaart::PaginaTeksten(beeld.Vorm, datum)),
-                        *printer);
+        const QString datum = QLocale(QLocale::Dutch).toString(QDate::currentDate(),
+                                                                QStringLiteral("d MMMM yyyy"));
+        TKaartPaginaTeksten teksten = TTafelkaart::PaginaTeksten(beeld.Vorm, datum);
+        teksten.Code = HuidigeCode().value_or(std::string());
+        DrukKaartPagina(MaakKaartPagina(beeld, teksten), *printer);
     }
     if (Tafelkaart && Tafelkaart->isVisible()) Tafelkaart->KaartAfdrukKnop->setFocus();
     gebeurtenissen->SysteemDialoogGesloten();
@@ -599,15 +599,19 @@ void TForm1::ToonKaart() {
     const auto feiten = FeitenOpScherm();
     const TVlotGrens grens = VlotGrens();
     Tafelkaart->Toon(sessie.Kaart(grens, feiten), grens, oefenen.Oefent());
-    std::optional<std::string> code;
-    if (const auto dag = VandaagDag())
-        code = Codeer(VoortgangVan(
-            [this, &grens](int t, int v) {
-                return sessie.VoorCode(static_cast<std::uint64_t>(t), static_cast<std::uint64_t>(v),
-                                       grens);
-            },
-            grens, *dag));
-    Tafelkaart->ToonCode(code);
+    Tafelkaart->ToonCode(HuidigeCode());
+}
+
+std::optional<std::string> TForm1::HuidigeCode() const {
+    const auto dag = VandaagDag();
+    if (!dag) return std::nullopt;
+    const TVlotGrens grens = VlotGrens();
+    return Codeer(VoortgangVan(
+        [this, &grens](int t, int v) {
+            return sessie.VoorCode(static_cast<std::uint64_t>(t), static_cast<std::uint64_t>(v),
+                                   grens);
+        },
+        grens, *dag));
 }
 
 std::optional<std::int32_t> TForm1::VandaagDag() const {
@@ -704,9 +708,8 @@ bool TForm1::BeeindigOefenen() {
             rij.Kontrol->setText(Tekst(beeld.oordeel));
             ZetTekstKleur(rij.Kontrol, beeld.oordeel == "GOED" ? Kleur::Groen : Kleur::Rood);
             rij.Kontrol->resize(oordeelBreedte, rij.Kontrol->height());
-            for (QWidget* w :
-                 {static_cast<QWidget*>(rij.Term1), static_cast<QWidget*>(rij.Term2),
-                  static_cast<QWidget*>(rij.Result), static_cast<QWidget*>(rij.Kontrol)})
+            for (QWidget* w : {static_cast<QWidget*>(rij.Term1), static_cast<QWidget*>(rij.Term2),
+                               static_cast<QWidget*>(rij.Result), static_cast<QWidget*>(rij.Kontrol)})
                 w->show();
         }
     }

@@ -214,6 +214,8 @@ private:
     std::function<QDate()> vandaag;
     // Today as the progress code counts days; nothing for a date no code can hold.
     std::optional<std::int32_t> VandaagDag() const;
+    // The progress code of the session now: on the map and on its page.
+    std::optional<std::string> HuidigeCode() const;
     TWedstrijdVerslag verslag{sessie};
     TPrintVerzoek PrintVerzoek;
     TPrinterKeuze PrinterSetupDialog1, KaartPrinterKeuze;

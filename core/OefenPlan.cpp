@@ -263,8 +263,7 @@ void TOefenPlan::Controle(const TSessieVerslag& verslag, std::span<const TFeitSl
     grens = g;
     const std::set<TFeitSleutel> gezien(inDeSet.begin(), inDeSet.end());
     for (const TFeitSleutel& sleutel : gezien) {
-        const std::vector<TPoging> pogingen =
-            verslag.LaatstePogingen(sleutel.first, sleutel.second);
+        const std::vector<TPoging> pogingen = verslag.LaatstePogingen(sleutel.first, sleutel.second);
         if (pogingen.empty()) continue;
         const TPoging& laatste = pogingen.back();
         auto it = feiten.find(sleutel);

@@ -94,7 +94,8 @@ void TSessieVerslag::Einde(std::size_t onbereikt) {
     NieuweSet();
 }
 
-std::vector<TSessieVerslag::TSleutel> TSessieVerslag::Tel(TStanden& standen, const TVerslagSet& set,
+std::vector<TSessieVerslag::TSleutel> TSessieVerslag::Tel(TStanden& standen,
+                                                          const TVerslagSet& set,
                                                           std::uint64_t nummer) {
     // A fact may stand in several rows of one set: the set judges it by its worst row there,
     // wrong when any of them was, and by the longest time (none when a row had none).
@@ -164,8 +165,8 @@ TKaartStaat StaatVan(std::span<const TPoging> pogingen, const TVlotGrens& grens)
 
 TKaartFeit TSessieVerslag::Feit(const TSleutel& sleutel, const TStand& stand,
                                 const TVlotGrens& grens) {
-    TKaartFeit feit{sleutel.first, sleutel.second,         StaatVan(stand.pogingen, grens),
-                    stand.gemist,  stand.vermenigvuldiger, stand.tafel};
+    TKaartFeit feit{sleutel.first, sleutel.second, StaatVan(stand.pogingen, grens), stand.gemist,
+                    stand.vermenigvuldiger, stand.tafel};
     if (!stand.pogingen.empty()) feit.LaatsteTijdMs = stand.pogingen.back().TijdMs;
     return feit;
 }
@@ -303,8 +304,8 @@ TKaartBeeld TSessieVerslag::Kaart(const TVlotGrens& grens,
         for (std::uint64_t v = vorm.NulVermenigvuldiger ? 0 : 1; v <= vorm.HoogsteVermenigvuldiger;
              ++v) {
             const auto it = alle.feiten.find({t, v});
-            TKaartFeit cel =
-                it == alle.feiten.end() ? TKaartFeit{t, v} : Feit(it->first, it->second, grens);
+            TKaartFeit cel = it == alle.feiten.end() ? TKaartFeit{t, v}
+                                                     : Feit(it->first, it->second, grens);
             cel.ProductVerborgen = verborgen(cel);
             if (auto feit = EerderFeit({t, v})) cel = std::move(*feit);
             beeld.Cellen.push_back(std::move(cel));

@@ -247,18 +247,19 @@ void TstSessieVerslag::staten_data() {
     QTest::newRow("after a miss, quick in the next two sets: goed, from short-term memory")
         << "7x8- | 7x8+1000 | 7x8+1000" << 3000 << QStringList{"7x8 goed"} << QStringList{};
     QTest::newRow("after a miss, quick answers two sets apart: not yet")
-        << "7x8- | 7x8+1000 | 2x2+1000 | 7x8+1000" << 3000 << QStringList{"2x2 goed", "7x8 goed"}
-        << QStringList{};
+        << "7x8- | 7x8+1000 | 2x2+1000 | 7x8+1000" << 3000
+        << QStringList{"2x2 goed", "7x8 goed"} << QStringList{};
     QTest::newRow("after a miss, quick answers three sets apart: vlot")
         << "7x8- | 7x8+1000 | 2x2+1000 | 2x2+1000 | 7x8+1000" << 3000
         << QStringList{"2x2 vlot", "7x8 vlot"} << QStringList{};
     QTest::newRow("after a slow answer, as after a wrong one")
         << "7x8+4000 | 7x8+1000 | 7x8+1000" << 3000 << QStringList{"7x8 goed"} << QStringList{};
     QTest::newRow("the gap counts from the first quick answer since the miss")
-        << "7x8- | 7x8+1000 | 7x8+1000 | 7x8+1000 | 7x8+1000" << 3000 << QStringList{"7x8 vlot"}
-        << QStringList{};
+        << "7x8- | 7x8+1000 | 7x8+1000 | 7x8+1000 | 7x8+1000" << 3000
+        << QStringList{"7x8 vlot"} << QStringList{};
     QTest::newRow("the last three: one within three checks back no longer counts")
-        << "7x8+1000 | 7x8- | 7x8- | 7x8+1000" << 3000 << QStringList{"7x8 goed"} << QStringList{};
+        << "7x8+1000 | 7x8- | 7x8- | 7x8+1000" << 3000 << QStringList{"7x8 goed"}
+        << QStringList{};
     QTest::newRow("vlot, then wrong: fout")
         << "7x8+1000 | 7x8+1000 | 7x8-" << 3000 << QStringList{"7x8 fout"} << QStringList{"7x8"};
     QTest::newRow("vlot, then slow: goed and weak")
@@ -269,14 +270,16 @@ void TstSessieVerslag::staten_data() {
     QTest::newRow("a re-check replaces the set's entry, not adds one")
         << "7x8+1000 | 7x8-/7x8+1000" << 3000 << QStringList{"7x8 vlot"} << QStringList{};
     QTest::newRow("a re-check's slow row replaces a fast one")
-        << "7x8+1000 | 7x8+1000/7x8+5000" << 3000 << QStringList{"7x8 goed"} << QStringList{"7x8"};
+        << "7x8+1000 | 7x8+1000/7x8+5000" << 3000 << QStringList{"7x8 goed"}
+        << QStringList{"7x8"};
     QTest::newRow("a fact in two rows counts by its slower row")
         << "7x8+1000 2x2+1000 7x8+4000 | 7x8+1000 2x2+1000" << 3000
         << QStringList{"2x2 vlot", "7x8 goed"} << QStringList{};
     QTest::newRow("a fact in two rows, one without time: none")
         << "7x8+1000 7x8+ | 7x8+1000" << 3000 << QStringList{"7x8 goed"} << QStringList{};
     QTest::newRow("a fact in two rows, one changed after the check")
-        << "7x8+1000 | 7x8+1000 7x8+1000!" << 3000 << QStringList{"7x8 goed"} << QStringList{"7x8"};
+        << "7x8+1000 | 7x8+1000 7x8+1000!" << 3000 << QStringList{"7x8 goed"}
+        << QStringList{"7x8"};
     QTest::newRow("weak: most missed first, then first missed, then never missed by table")
         << "6x6+5000 3x3+5000 4x4- | 4x4- 5x5- 1x9- | 1x9-" << 3000
         << QStringList{"3x3 goed", "4x4 fout", "5x5 fout", "6x6 goed", "1x9 fout"}
@@ -284,8 +287,8 @@ void TstSessieVerslag::staten_data() {
     QTest::newRow("signs: one fact, its time too")
         << "-7x8+1000 | 7x-8+2000" << 3000 << QStringList{"7x8 vlot"} << QStringList{};
     QTest::newRow("a competition's unreached rows leave no entry")
-        << "7x8+1000 | 2x2+1000 7x8- #1 | 7x8+1000" << 3000 << QStringList{"2x2 goed", "7x8 vlot"}
-        << QStringList{};
+        << "7x8+1000 | 2x2+1000 7x8- #1 | 7x8+1000" << 3000
+        << QStringList{"2x2 goed", "7x8 vlot"} << QStringList{};
 }
 
 // The four states and the weak facts under each limit; the set on screen counts as soon as it
@@ -312,27 +315,25 @@ void TstSessieVerslag::staten() {
 
 void TstSessieVerslag::kaartBeeld_data() {
     QTest::addColumn<QString>("verloop");
-    QTest::addColumn<QString>("opScherm");    // the facts in the rows on screen, "MxT"
+    QTest::addColumn<QString>("opScherm"); // the facts in the rows on screen, "MxT"
     QTest::addColumn<QStringList>("getoond"); // the cells that show their product
     QTest::addColumn<QStringList>("zwakVerborgen");
     QTest::addColumn<QString>("tellingen"); // fout goed vlot
     QTest::addColumn<int>("cellen");
 
     QTest::newRow("only a vlot fact shows its product")
-        << "7x8- 2x2+1000 | 2x2+1000 3x3+"
-        << "" << QStringList{"2x2"} << QStringList{"7x8", "3x3"} << "1 1 1" << 100;
+        << "7x8- 2x2+1000 | 2x2+1000 3x3+" << "" << QStringList{"2x2"}
+        << QStringList{"7x8", "3x3"} << "1 1 1" << 100;
     QTest::newRow("a vlot fact on screen, or its twin, hides it")
-        << "2x2+1000 5x6+1000 | 2x2+1000 5x6+1000"
-        << "6x5" << QStringList{"2x2"} << QStringList{} << "0 0 2" << 100;
+        << "2x2+1000 5x6+1000 | 2x2+1000 5x6+1000" << "6x5" << QStringList{"2x2"}
+        << QStringList{} << "0 0 2" << 100;
     QTest::newRow("a weak fact never shows its product, on screen or not")
-        << "7x8- 6x9-"
-        << "7x8" << QStringList{} << QStringList{"7x8", "6x9"} << "2 0 0" << 100;
+        << "7x8- 6x9-" << "7x8" << QStringList{} << QStringList{"7x8", "6x9"} << "2 0 0" << 100;
     QTest::newRow("a fact beyond the grid: its weak entry hides, no cell does")
-        << "13x4- 2x2+"
-        << "13x4" << QStringList{} << QStringList{"13x4", "2x2"} << "1 1 0" << 120;
+        << "13x4- 2x2+" << "13x4" << QStringList{} << QStringList{"13x4", "2x2"} << "1 1 0"
+        << 120;
     QTest::newRow("a 0 column, no 0 row")
-        << "0x7+1000 | 0x7+1000"
-        << "" << QStringList{"0x7"} << QStringList{} << "0 0 1" << 110;
+        << "0x7+1000 | 0x7+1000" << "" << QStringList{"0x7"} << QStringList{} << "0 0 1" << 110;
 }
 
 // The one value the map draws: every cell of the grid in order, its state as the record says,
@@ -459,31 +460,23 @@ QTEST_APPLESS_MAIN(TstSessieVerslag)
 // The drill's set back on screen after practice: a check of it replaces its own entry where it
 // stands, so it never counts twice, and the practice that came after it stays the later word.
 void TstSessieVerslag::hervat_data() {
-    QTest::addColumn<QString>("ervoor");  // the drill's set, checked, is the last of these
-    QTest::addColumn<QString>("oefenen"); // the practice sets after it
-    QTest::addColumn<QString>("opnieuw"); // the drill's set checked again once it is back
+    QTest::addColumn<QString>("ervoor");     // the drill's set, checked, is the last of these
+    QTest::addColumn<QString>("oefenen");    // the practice sets after it
+    QTest::addColumn<QString>("opnieuw");    // the drill's set checked again once it is back
     QTest::addColumn<QStringList>("kaart");
 
     QTest::newRow("checked again unchanged: one entry, not vlot from one set")
-        << "7x8+1000"
-        << "2x2+1000"
-        << "7x8+1000" << QStringList{"2x2 goed", "7x8 goed"};
+        << "7x8+1000" << "2x2+1000" << "7x8+1000" << QStringList{"2x2 goed", "7x8 goed"};
     QTest::newRow("checked again with another verdict: it replaces its own")
-        << "7x8-"
-        << "2x2+1000"
-        << "7x8+1000" << QStringList{"2x2 goed", "7x8 goed"};
+        << "7x8-" << "2x2+1000" << "7x8+1000" << QStringList{"2x2 goed", "7x8 goed"};
     QTest::newRow("practice after it stays the later word")
-        << "7x8+1000"
-        << "7x8-"
-        << "7x8+1000" << QStringList{"7x8 fout"};
+        << "7x8+1000" << "7x8-" << "7x8+1000" << QStringList{"7x8 fout"};
     QTest::newRow("practice made it vlot; the drill's re-check does not undo that")
-        << "7x8-"
-        << "7x8+1000 | 2x2+1000 | 2x2+1000 | 7x8+1000"
-        << "7x8-" << QStringList{"2x2 vlot", "7x8 vlot"};
+        << "7x8-" << "7x8+1000 | 2x2+1000 | 2x2+1000 | 7x8+1000" << "7x8-"
+        << QStringList{"2x2 vlot", "7x8 vlot"};
     QTest::newRow("an earlier set before the drill's keeps its place")
-        << "7x8+1000 | 7x8+1000"
-        << "2x2+1000"
-        << "7x8+1000" << QStringList{"2x2 goed", "7x8 vlot"};
+        << "7x8+1000 | 7x8+1000" << "2x2+1000" << "7x8+1000"
+        << QStringList{"2x2 goed", "7x8 vlot"};
 }
 
 void TstSessieVerslag::hervat() {

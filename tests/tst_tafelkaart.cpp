@@ -4,9 +4,9 @@
 #include "Klok.h"
 #include "PdfLezen.h"
 #include "SessieVerslag.h"
+#include "Vlotheid.h"
 #include "Teksten.h"
 #include "Vensterhulp.h"
-#include "Vlotheid.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -14,14 +14,14 @@
 #include <QComboBox>
 #include <QDir>
 #include <QInputMethodEvent>
-#include <QLineEdit>
 #include <QMap>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRegularExpression>
-#include <QSet>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QSet>
 
 #include <array>
 #include <random>
@@ -1025,8 +1025,8 @@ void TstTafelkaart::oefenenInstellingen() {
     if (besturing == "Startknop") QVERIFY(w->Wedstrijd().Loopt());
 }
 
-// The print dialog's return brings the next practice set, the one left unanswered skipped;
-// TAFELKAART opens the map during practice as always, and OEFEN DEZE then closes it.
+// The print dialog's return brings the next practice set, the one left unanswered skipped; TAFELKAART opens the
+// map during practice as always, and OEFEN DEZE then closes it.
 void TstTafelkaart::oefenenTerugkeerEnKaart() {
     TTestKlok klok;
     auto w = Start();
@@ -1070,8 +1070,7 @@ void TstTafelkaart::oefenenTerugkeerEnKaart() {
 // Random sets with random answers after random waits, some checked twice: after every set each
 // shown cell says what a model kept here, from the rows on screen, says of it. A row is within the
 // default limit when its answer is right, its wait before the first check (with the waits of the
-// empty rows just before it) was at most the limit, and it did not change after that check. The
-// exercises and the answers come from one seed.
+// empty rows just before it) was at most the limit, and it did not change after that check. The exercises and the answers come from one seed.
 void TstTafelkaart::kaartVolgtDeControles() {
     const std::uint64_t zaad = 20261213;
     const int grens = static_cast<int>(standaardVlotGrensMs);
@@ -1323,9 +1322,9 @@ void TstTafelkaart::afdrukken() {
 
     QCOMPARE(PdfBladen(bestand), 1);
     const QString tekst = PdfTekst(bestand);
-    for (const QString& deel :
-         {QStringLiteral("Tafelkaart"), QStringLiteral("Naam:"), QStringLiteral("nog niet gemaakt"),
-          QStringLiteral("vlot"), QStringLiteral("Nog oefenen:")})
+    for (const QString& deel : {QStringLiteral("Tafelkaart"), QStringLiteral("Naam:"),
+                                QStringLiteral("nog niet gemaakt"), QStringLiteral("vlot"),
+                                QStringLiteral("Nog oefenen:")})
         QVERIFY2(tekst.contains(deel), qPrintable(deel + "\n" + tekst));
     // The wrong rows are weak facts, listed without the product their row on screen asks for.
     for (int k = 8; k <= 10; ++k) {
