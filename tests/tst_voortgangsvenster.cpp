@@ -1,6 +1,7 @@
 // The progress code on the tafelkaart in the real main window: the code to take along, the field
 // that reads last time's code (typed, pasted, mistyped, empty), what the map and practice make of
 // it, and that nothing else of the session changes.
+#include "PdfLezen.h"
 #include "SessieVerslag.h"
 #include "Teksten.h"
 #include "Vensterhulp.h"
@@ -10,6 +11,8 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinter>
+#include <QTemporaryDir>
 #include <QSet>
 
 using namespace Hulp;
@@ -128,6 +131,7 @@ private slots:
     void invoer();
     void oefenenNaEenCode();
     void tweedeCode();
+    void afdrukken();
 };
 
 // The code on the map is the session's now, dated today, and spelled to a screen reader; after a
@@ -272,6 +276,27 @@ void TstVoortgangsVenster::tweedeCode() {
     // A refused code after them leaves the second's facts.
     LeesIn(*w, QStringLiteral("ABCD"), false);
     QCOMPARE(Cel(*w, 3, 4), QStringLiteral("3 maal 4: fout | 2 dagen geleden: nog niet vlot"));
+}
+
+// AFDRUKKEN prints the code the map shows, after a code was read too, and the line to keep it.
+void TstVoortgangsVenster::afdrukken() {
+    auto w = Sessie();
+    LeesIn(*w, QString::fromStdString(Code("4x7=vlot 8x8=zwak", 6)), false);
+    const QString code = Tekst(*w, "VoortgangsCode").section(QStringLiteral(": "), 1);
+    QTemporaryDir uit;
+    const QString bestand = uit.filePath(QStringLiteral("Tafelkaart.pdf"));
+    w->ZetKaartPrinterKeuze([&](QPrinter& p) {
+        p.setOutputFileName(bestand);
+        return true;
+    });
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::AltModifier);
+    const QString tekst = PdfTekst(bestand);
+    QVERIFY2(tekst.contains(code), qPrintable(code + "\n" + tekst));
+    QVERIFY(tekst.contains(QStringLiteral("Bewaar deze code voor de volgende keer.")));
+    // The code printed is the one read back: it holds the earlier facts.
+    const TCodeLezing lezing = LeesCode(code.toStdString(), Dag(vandaag));
+    QVERIFY(lezing.Voortgang);
+    QCOMPARE(lezing.Voortgang->Paar(4, 7), TCodeStaat::Vlot);
 }
 
 QTEST_MAIN(TstVoortgangsVenster)
