@@ -461,7 +461,7 @@ QString TAap::Code() {
         v.TafelVanTien = TCodeStaat(Getal(3));
         const int grens = Getal(int(vlotGrenzenMs.size()) + 1);
         v.Grens = grens < int(vlotGrenzenMs.size()) ? TVlotGrens(vlotGrenzenMs[std::size_t(grens)])
-                                                     : std::nullopt;
+                                                    : std::nullopt;
         v.Dag = VandaagDag() - Getal(43) + 2;
         tekst = QString::fromStdString(Codeer(v).value_or(std::string()));
     }

@@ -12,8 +12,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
-#include <QTemporaryDir>
 #include <QSet>
+#include <QTemporaryDir>
 
 using namespace Hulp;
 
