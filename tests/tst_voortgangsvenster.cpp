@@ -235,6 +235,9 @@ void TstVoortgangsVenster::invoer() {
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("CodeInvoer"));
     QCOMPARE((QStringList{Cel(*w, 3, 4), Cel(*w, 8, 7), Cel(*w, 7, 8)}), cellen);
     QCOMPARE(Rest(*w), rest);
+    // QUORBEL_CODE_BEELD=FILE keeps a picture of the map after the row's code, to look at.
+    if (const QString pad = qEnvironmentVariable("QUORBEL_CODE_BEELD"); !pad.isEmpty())
+        QVERIFY(w->grab().save(pad));
     // The code to take along changes only with what was read.
     QCOMPARE(Tekst(*w, "VoortgangsCode") == codeVoor, cellen.at(0).startsWith(u"3 maal 4: nog"));
 }
