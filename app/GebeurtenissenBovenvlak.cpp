@@ -30,6 +30,8 @@ bool TGebeurtenissen::BovenvlakToets(QWidget* w, QKeyEvent* toets) {
         BovenvlakTab(k == Qt::Key_Tab && !(toets->modifiers() & Qt::ShiftModifier));
         return true;
     }
+    // A field of the panel with keys of its own (Enter reads a code) has them first.
+    if (InBovenvlak(w) && toetsen.contains(w) && toetsen[w](toets)) return true;
     if (k == Qt::Key_Return || k == Qt::Key_Enter) {
         auto* knop = qobject_cast<QAbstractButton*>(w);
         if (!knop || !InBovenvlak(knop) || !knop->isEnabled())

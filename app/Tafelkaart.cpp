@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
@@ -26,8 +27,10 @@ QString GrensTekst(int i) {
     return grens ? QStringLiteral("%1 s").arg(*grens / 1000) : QStringLiteral("geen tijd");
 }
 
-// The grid's room on the panel, the column of table numbers and the row of multipliers.
-constexpr QRect rooster{12, 12, 594, 270};
+// The grid's room on the panel, the column of table numbers and the row of multipliers; under it
+// the line about facts beyond it, the code to take along and the field for last time's.
+constexpr QRect rooster{12, 12, 594, 222};
+constexpr int buitenBoven = 238, codeBoven = 260, invoerBoven = 284;
 constexpr int kopBreedte = 36, kopHoogte = 22;
 constexpr int celBreedte = 54, celHoogte = 24;
 // The legend, the title and the buttons on the right.
@@ -129,23 +132,27 @@ void TKaartCel::focusInEvent(QFocusEvent*) { update(); }
 void TKaartCel::focusOutEvent(QFocusEvent*) { update(); }
 
 void TKaartCel::Zet(std::uint64_t tafel, std::uint64_t vermenigvuldiger, TKaartStaat nieuw,
-                    std::optional<std::int64_t> tijdMs, bool productVerborgen) {
+                    std::optional<std::int64_t> tijdMs, bool productVerborgen,
+                    const QString& nieuweHerkomst) {
     // The fact in place of its product where the rows on screen ask it: the map gives no answer
     // to copy.
     const QString tekst = productVerborgen
                               ? QStringLiteral("%1×%2").arg(vermenigvuldiger).arg(tafel)
                               : Product(tafel, vermenigvuldiger);
     // Most cells are as they were when the map opens again: they cost nothing then.
-    if (tekst == getoond && nieuw == staat && tijdMs == tijd) return;
+    if (tekst == getoond && nieuw == staat && tijdMs == tijd && nieuweHerkomst == herkomst) return;
     getoond = tekst;
     verborgen = productVerborgen;
     staat = nieuw;
     tijd = tijdMs;
+    herkomst = nieuweHerkomst;
     setAccessibleName(FeitNaam(tafel, vermenigvuldiger, productVerborgen) + QStringLiteral(": ") +
                       TTafelkaart::StaatTekst(staat));
-    const QString seconden = tijd ? TTafelkaart::SecondenTekst(*tijd) : QString();
-    setToolTip(seconden);
-    setAccessibleDescription(seconden);
+    const QString uitleg = !herkomst.isEmpty() ? herkomst
+                           : tijd              ? TTafelkaart::SecondenTekst(*tijd)
+                                               : QString();
+    setToolTip(uitleg);
+    setAccessibleDescription(uitleg);
     update();
 }
 
@@ -175,6 +182,15 @@ void TKaartCel::paintEvent(QPaintEvent*) {
     p.setFont(letter);
     p.setPen(kleuren.voorgrond);
     p.drawText(r.adjusted(1, 0, -(merk + 4), 0), Qt::AlignCenter, getoond);
+    // Earlier knowledge: a folded corner, top left, in the mark's colour.
+    if (!herkomst.isEmpty()) {
+        const int hoek = std::max(5, r.height() / 3);
+        const QPointF punten[] = {QPointF(r.left(), r.top()), QPointF(r.left() + hoek, r.top()),
+                                  QPointF(r.left(), r.top() + hoek)};
+        p.setPen(Qt::NoPen);
+        p.setBrush(kleuren.teken);
+        p.drawPolygon(punten, 3);
+    }
     if (hasFocus()) TekenFocus(p, rect());
 }
 
@@ -255,6 +271,7 @@ TTafelkaart::TTafelkaart(QWidget* ouder)
     MaakTitelEnGrens();
     MaakLegende();
     MaakKnoppen();
+    MaakCode();
     setCursor(Qt::ArrowCursor);
 }
 
@@ -275,9 +292,9 @@ void TTafelkaart::MaakRooster() {
         ZetTekstKleur(vermenigvuldigerKoppen[i], Kleur::Geel);
     }
     // The cells say all the map shows: what is written beside them stays out of the reading order.
-    Buiten =
-        Tekst(this, QStringLiteral("BuitenDeKaart"), {rooster.left(), 286, rooster.width(), 20},
-              QString(), 16, Qt::AlignLeft | Qt::AlignVCenter);
+    Buiten = Tekst(this, QStringLiteral("BuitenDeKaart"),
+                   {rooster.left(), buitenBoven, rooster.width(), 20}, QString(), 16,
+                   Qt::AlignLeft | Qt::AlignVCenter);
     Sier(*Buiten);
 }
 
@@ -338,6 +355,68 @@ void TTafelkaart::MaakKnoppen() {
                            QStringLiteral("TAFELDIPLOMA"));
     DiplomaKnop->setFont(Lettertype(MsSansSerif, 13, Vet));
     ZetTekstKleur(DiplomaKnop, Kleur::Marine);
+}
+
+// Under the grid: the code to take along, and the field for the code of last time.
+void TTafelkaart::MaakCode() {
+    VoortgangsCode = Tekst(this, QStringLiteral("VoortgangsCode"),
+                           {rooster.left(), codeBoven, rooster.width(), 22}, QString(), 16,
+                           Qt::AlignLeft | Qt::AlignVCenter);
+    // A label the pupil can reach with Tab, so that a screen reader spells the code.
+    VoortgangsCode->setTextInteractionFlags(Qt::TextSelectableByMouse |
+                                            Qt::TextSelectableByKeyboard);
+    VoortgangsCode->setFocusPolicy(Qt::StrongFocus);
+    CodeInvoerLabel =
+        Tekst(this, QStringLiteral("CodeInvoerLabel"), {rooster.left(), invoerBoven, 146, 26},
+              QStringLiteral("Code van vorige keer:"), 13, Qt::AlignLeft | Qt::AlignVCenter);
+    Sier(*CodeInvoerLabel);
+    // Room for a code typed with spaces, or pasted with a line end.
+    CodeInvoer = MaakVeld(this, QStringLiteral("CodeInvoer"),
+                          {rooster.left() + 148, invoerBoven, 190, 26}, QString(), 64);
+    CodeInvoer->setFont(Lettertype(MsSansSerif, 13, Vet));
+    CodeInvoerLabel->setBuddy(CodeInvoer);
+    CodeMelding = Tekst(this, QStringLiteral("CodeMelding"),
+                        {rooster.left() + 344, invoerBoven, rooster.width() - 344, 26}, QString(),
+                        11, Qt::AlignLeft | Qt::AlignVCenter);
+    // The longest message takes two lines.
+    CodeMelding->setWordWrap(true);
+    ZetTekstKleur(CodeMelding, Kleur::Geel);
+    CodeMelding->hide(); // until a code was read
+}
+
+void TTafelkaart::ToonCode(const std::optional<std::string>& code) {
+    const QString tekst = code ? QString::fromStdString(*code) : QStringLiteral("geen");
+    const QString regel = QStringLiteral("Code voor de volgende keer: ") + tekst;
+    if (VoortgangsCode->text() == regel) return;
+    VoortgangsCode->setText(regel);
+    VoortgangsCode->setAccessibleName(QStringLiteral("Code voor de volgende keer"));
+    VoortgangsCode->setAccessibleDescription(
+        code ? QString::fromStdString(SpelCode(*code))
+             : QStringLiteral("geen: de datum van deze computer past niet in een code"));
+}
+
+QString TTafelkaart::CodeMeldingTekst(const TCodeLezing& lezing, std::int32_t vandaag) {
+    if (lezing.Voortgang) {
+        const std::int32_t dagen = vandaag - lezing.Voortgang->Dag;
+        if (dagen <= 0) return QStringLiteral("Code gelezen: van vandaag");
+        return dagen == 1 ? QStringLiteral("Code gelezen: 1 dag geleden")
+                          : QStringLiteral("Code gelezen: %1 dagen geleden").arg(dagen);
+    }
+    if (lezing.Fout == TCodeFout::KlopNiet && lezing.Teken)
+        return QStringLiteral("Deze code klopt niet: kijk nog eens naar teken %1")
+            .arg(*lezing.Teken);
+    return QStringLiteral("Deze code klopt niet");
+}
+
+QString TTafelkaart::HerkomstTekst(const TKaartFeit& feit) {
+    if (!feit.Eerder) return {};
+    const QString staat =
+        *feit.Eerder == TCodeStaat::Vlot ? QStringLiteral("vlot") : QStringLiteral("nog niet vlot");
+    const std::int32_t dagen = feit.DagenGeleden;
+    const QString wanneer = dagen <= 0   ? QStringLiteral("eerder vandaag")
+                            : dagen == 1 ? QStringLiteral("1 dag geleden")
+                                         : QStringLiteral("%1 dagen geleden").arg(dagen);
+    return wanneer + QStringLiteral(": ") + staat;
 }
 
 QString TTafelkaart::SecondenTekst(std::int64_t ms) {
@@ -432,7 +511,8 @@ void TTafelkaart::Toon(const TKaartBeeld& beeld, const TVlotGrens& grens, bool o
     for (const TKaartFeit& f : beeld.Cellen)
         if (f.Tafel <= grootste && f.Vermenigvuldiger <= grootste)
             Rooster->Cel(int(f.Tafel), int(f.Vermenigvuldiger))
-                ->Zet(f.Tafel, f.Vermenigvuldiger, f.Staat, f.LaatsteTijdMs, f.ProductVerborgen);
+                ->Zet(f.Tafel, f.Vermenigvuldiger, f.Staat, f.LaatsteTijdMs, f.ProductVerborgen,
+                      HerkomstTekst(f));
 
     int keuze = aantalGrenzen - 1;
     for (int i = 0; i < aantalGrenzen; ++i)

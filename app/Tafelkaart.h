@@ -12,6 +12,7 @@
 
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class TKaartRooster;
 
@@ -21,9 +22,11 @@ class TKaartCel : public QWidget {
     Q_OBJECT
 public:
     explicit TKaartCel(QWidget* ouder);
-    // Its fact, state and last time; a hidden product shows the fact instead.
+    // Its fact, state and last time; a hidden product shows the fact instead. `herkomst` says
+    // where earlier knowledge came from ("3 dagen geleden: vlot"); empty for today's.
     void Zet(std::uint64_t tafel, std::uint64_t vermenigvuldiger, TKaartStaat staat,
-             std::optional<std::int64_t> tijdMs, bool productVerborgen);
+             std::optional<std::int64_t> tijdMs, bool productVerborgen,
+             const QString& herkomst = {});
     // A legend's sample: a state without a product.
     void ZetVoorbeeld(TKaartStaat staat);
     TKaartStaat Staat() const { return staat; }
@@ -38,6 +41,7 @@ private:
     bool verborgen = false;
     TKaartStaat staat = TKaartStaat::NietGemaakt;
     std::optional<std::int64_t> tijd;
+    QString herkomst;
 };
 
 // The grid: one stop of the Tab key, named by what the map says as a whole. The arrow keys walk
@@ -76,6 +80,16 @@ public:
 
     QPushButton *OefenDezeKnop, *SluitKnop, *KaartAfdrukKnop, *DiplomaKnop;
     QComboBox* VlotGrens;
+    // The progress code: the code of the session now, the field that reads an earlier one, and
+    // what reading it gave.
+    QLabel *VoortgangsCode, *CodeMelding;
+    QLineEdit* CodeInvoer;
+    // The code to take along; nothing where the date cannot be written in one.
+    void ToonCode(const std::optional<std::string>& code);
+    // What reading `lezing` gives the pupil to read, today being day `vandaag`.
+    static QString CodeMeldingTekst(const TCodeLezing& lezing, std::int32_t vandaag);
+    // Where earlier knowledge came from: "3 dagen geleden: vlot".
+    static QString HerkomstTekst(const TKaartFeit& feit);
     // Where the focus goes when the map opens: the grid, which says the summary.
     void NeemFocus();
 
@@ -98,12 +112,13 @@ private:
     void MaakTitelEnGrens();
     void MaakLegende();
     void MaakKnoppen();
+    void MaakCode();
     void Schik(const TKaartVorm& vorm);
 
     static constexpr int grootste = TKaartRooster::grootste;
     TKaartRooster* Rooster;
     std::array<QLabel*, grootste + 1> tafelKoppen{}, vermenigvuldigerKoppen{};
-    QLabel *Hoek, *Titel, *Uitleg, *Buiten, *GrensLabel;
+    QLabel *Hoek, *Titel, *Uitleg, *Buiten, *GrensLabel, *CodeInvoerLabel;
     std::array<QLabel*, 4> legendeTeksten{};
     TKaartVorm geschikt; // the layout the grid has now
     bool ooitGeschikt = false;

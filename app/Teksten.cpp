@@ -125,6 +125,7 @@ const TTekst tooltips[] = {
     {"DiplomaAfdrukKnop", "Druk het diploma af."},
     {"DiplomaOefenKnop", "Oefen de sommen die fout waren."},
     {"DiplomaOpnieuw", "Doe dezelfde toets opnieuw."},
+    {"CodeInvoer", "Typ de code van vorige keer en druk op Enter."},
 };
 
 // The keyboard shortcuts: Alt and a letter of the control's caption or purpose. Captions show no
@@ -162,6 +163,7 @@ const TTekst sneltoetsen[] = {
     {"DiplomaOefenKnop", "Alt+F"},      // de Fouten oefenen, as the hidden map's
     {"DiplomaOpnieuw", "Alt+H"},        // BEGIN's letter: the two panels never show together
     {"DiplomaUitslagSluiten", "Alt+Q"}, // SLUITEN's letter, as in the other panel
+    {"CodeInvoer", "Alt+W"}, // W as the panel's level, which never shows with the map
 };
 
 // Row controls ("Oef7Result", rows 1 to 10) share the text of their column ("Oef*Result"). Read

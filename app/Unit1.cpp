@@ -586,8 +586,9 @@ void TForm1::KaartAfdrukKnopClick() {
         const TKaartBeeld beeld = sessie.Kaart(VlotGrens(), FeitenOpScherm());
         const QString datum = QLocale(QLocale::Dutch).toString(QDate::currentDate(),
                                                                 QStringLiteral("d MMMM yyyy"));
-        DrukKaartPagina(MaakKaartPagina(beeld, TTafelkaart::PaginaTeksten(beeld.Vorm, datum)),
-                        *printer);
+        TKaartPaginaTeksten teksten = TTafelkaart::PaginaTeksten(beeld.Vorm, datum);
+        teksten.Code = HuidigeCode().value_or(std::string());
+        DrukKaartPagina(MaakKaartPagina(beeld, teksten), *printer);
     }
     if (Tafelkaart && Tafelkaart->isVisible()) Tafelkaart->KaartAfdrukKnop->setFocus();
     gebeurtenissen->SysteemDialoogGesloten();
@@ -602,7 +603,41 @@ std::vector<TFeitSleutel> TForm1::FeitenOpScherm() const {
 
 void TForm1::ToonKaart() {
     const auto feiten = FeitenOpScherm();
-    Tafelkaart->Toon(sessie.Kaart(VlotGrens(), feiten), VlotGrens(), oefenen.Oefent());
+    const TVlotGrens grens = VlotGrens();
+    Tafelkaart->Toon(sessie.Kaart(grens, feiten), grens, oefenen.Oefent());
+    Tafelkaart->ToonCode(HuidigeCode());
+}
+
+std::optional<std::string> TForm1::HuidigeCode() const {
+    const auto dag = VandaagDag();
+    if (!dag) return std::nullopt;
+    const TVlotGrens grens = VlotGrens();
+    return Codeer(VoortgangVan(
+        [this, &grens](int t, int v) {
+            return sessie.VoorCode(static_cast<std::uint64_t>(t), static_cast<std::uint64_t>(v),
+                                   grens);
+        },
+        grens, *dag));
+}
+
+std::optional<std::int32_t> TForm1::VandaagDag() const {
+    const QDate d = vandaag ? vandaag() : QDate::currentDate();
+    if (!d.isValid()) return std::nullopt;
+    const auto dag = DagNummer({d.year(), d.month(), d.day()});
+    if (!dag || *dag < 0 || *dag > codeLaatsteDag) return std::nullopt;
+    return dag;
+}
+
+void TForm1::CodeInvoerEnter() {
+    // A machine whose date no code can hold reads every code as made today.
+    const std::int32_t dag = VandaagDag().value_or(codeLaatsteDag);
+    const TCodeLezing lezing = LeesCode(Tafelkaart->CodeInvoer->text().toStdString(), dag);
+    Tafelkaart->CodeMelding->setText(TTafelkaart::CodeMeldingTekst(lezing, dag));
+    Tafelkaart->CodeMelding->setAccessibleName(Tafelkaart->CodeMelding->text());
+    Tafelkaart->CodeMelding->show();
+    if (!lezing.Voortgang) return;
+    sessie.LeesEerder(*lezing.Voortgang, dag - lezing.Voortgang->Dag);
+    ToonKaart();
 }
 
 TVlotGrens TForm1::VlotGrens() const {

@@ -15,6 +15,7 @@
 #include "Vlotheid.h"
 #include "Wedstrijd.h"
 
+#include <QDate>
 #include <QPointer>
 #include <QPrinter>
 #include <QTextDocument>
@@ -65,6 +66,8 @@ public:
     void ZetKaartPrinterKeuze(TPrinterKeuze keuze) { KaartPrinterKeuze = std::move(keuze); }
     // The same for printing the tafeldiploma.
     void ZetDiplomaPrinterKeuze(TPrinterKeuze keuze) { DiplomaPrinterKeuze = std::move(keuze); }
+    // Today's date for the progress code; the machine's clock unless another is given.
+    void ZetVandaag(std::function<QDate()> bron) { vandaag = std::move(bron); }
 
     // Window events.
     void FormCreate();
@@ -115,6 +118,8 @@ public:
     void TafelkaartSluitenClick();
     void OefenDezeKnopClick();
     void KaartAfdrukKnopClick();
+    // Enter in the field for the code of last time.
+    void CodeInvoerEnter();
     void VlotGrensChange(const TVlotGrens& grens);
     // The limit in effect: the pupil's choice, else the default.
     TVlotGrens VlotGrens() const;
@@ -172,6 +177,7 @@ private:
     void MaakUitslagVlak();
     void MaakInfoVlak();
     void MaakTafelkaart();
+    void KoppelCode();
     void KoppelHulp(QWidget& deel);
     void KoppelHulpVan(QWidget& w);
     void KoppelGebeurtenissen();
@@ -243,6 +249,11 @@ private:
     TKlok* klok = &systeemKlok;
     TWedstrijd wedstrijd;
     TSessieVerslag sessie; // every check of the program's run; the competition's record reads it
+    std::function<QDate()> vandaag;
+    // Today as the progress code counts days; nothing for a date no code can hold.
+    std::optional<std::int32_t> VandaagDag() const;
+    // The progress code of the session now: on the map and on its page.
+    std::optional<std::string> HuidigeCode() const;
     TWedstrijdVerslag verslag{sessie};
     TPrintVerzoek PrintVerzoek;
     TPrinterKeuze PrinterSetupDialog1, KaartPrinterKeuze;

@@ -421,6 +421,7 @@ void TForm1::KoppelKnoppen() {
     for (const char* naam : {"DiplomaKnop", "DiplomaNiveau", "DiplomaNaam", "DiplomaTijd",
                              "DiplomaBegin", "DiplomaSluiten", "StopDiplomaKnop"})
         g.ReserveerSneltoets(Sneltoets(QString::fromLatin1(naam)));
+    g.ReserveerSneltoets(Sneltoets(QStringLiteral("CodeInvoer")));
 }
 
 // The ten rows' answer fields, and what the whole set of rows answers to.
@@ -536,8 +537,20 @@ void TForm1::MaakTafelkaart() {
     // While shown it holds the keyboard and the mouse; SLUITEN is its Enter, Esc and outside click.
     g.OpBovenvlak(Tafelkaart, Tafelkaart->SluitKnop);
     g.OpMuisBeweging(Tafelkaart, [this] { WisHelp(); });
+    KoppelCode();
     KoppelHulp(*Tafelkaart);
     ZetVasteNamen(*Tafelkaart);
+}
+
+// The field for the code of last time: Enter reads it, the map stays open.
+void TForm1::KoppelCode() {
+    auto& g = *gebeurtenissen;
+    g.OpToets(Tafelkaart->CodeInvoer, [this](QKeyEvent* e) {
+        if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter) return false;
+        CodeInvoerEnter();
+        return true;
+    });
+    g.OpSneltoets(Tafelkaart->CodeInvoer, Sneltoets(Tafelkaart->CodeInvoer->objectName()));
 }
 
 // The top bar's practice controls, between the clock and TAFELKAART.

@@ -83,6 +83,7 @@ void TOefenPlan::NeemZwakOp(const TSessieVerslag& verslag) {
         if (feiten.count(sleutel)) continue;
         NeemOp(sleutel);
         feiten[sleutel].gemist = f.Gemist;
+        feiten[sleutel].eerder = f.Eerder.has_value();
     }
 }
 
@@ -98,6 +99,7 @@ void TOefenPlan::LaatToe(const TSessieVerslag& verslag) {
     }
     std::sort(wachtend.begin(), wachtend.end(), [this](const auto& a, const auto& b) {
         const TFeit &fa = feiten.at(a), &fb = feiten.at(b);
+        if (fa.eerder != fb.eerder) return fa.eerder;
         return fa.gemist != fb.gemist ? fa.gemist > fb.gemist : fa.volgorde < fb.volgorde;
     });
     for (const TFeitSleutel& sleutel : wachtend) {
@@ -130,11 +132,12 @@ std::optional<std::uint64_t> TOefenPlan::DueIn(const TFeitSleutel& feit) const {
 }
 
 namespace {
-// Who is asked first: the one due longest, then the most often missed, then the one taken in
-// first. Facts waiting their turn come after every active one.
+// Who is asked first: the one due longest, then one weak on an earlier day, then the most often
+// missed, then the one taken in first. Facts waiting their turn come after every active one.
 template <class F> bool EerderGevraagd(const F& a, const F& b) {
     if (a.actief != b.actief) return a.actief;
     if (a.actief && a.due != b.due) return a.due < b.due;
+    if (a.eerder != b.eerder) return a.eerder;
     if (a.gemist != b.gemist) return a.gemist > b.gemist;
     return a.volgorde < b.volgorde;
 }

@@ -86,6 +86,7 @@ private:
     struct TFeit {
         std::uint64_t volgorde = 0; // when taken in
         std::int32_t gemist = 0;    // misses in practice, for who goes first in the queue
+        bool eerder = false;        // weak on an earlier day (a progress code): goes first
         bool actief = false;        // in the rotation; else waiting its turn
         std::uint64_t due = 1;      // the first set it is due in, while active
         std::uint64_t afstand = 0;  // the gap after its next right answer within the limit

@@ -201,6 +201,57 @@ std::vector<TKaartFeit> TSessieVerslag::Feiten(const TVlotGrens& grens) const {
     return feiten;
 }
 
+TCodeStaat CodeStaatVan(TKaartStaat staat) {
+    switch (staat) {
+    case TKaartStaat::NietGemaakt:
+        return TCodeStaat::NietGemaakt;
+    case TKaartStaat::Vlot:
+        return TCodeStaat::Vlot;
+    case TKaartStaat::Fout:
+    case TKaartStaat::Goed:
+        break;
+    }
+    return TCodeStaat::Zwak;
+}
+
+void TSessieVerslag::LeesEerder(const TVoortgang& voortgang, std::int32_t dagenGeleden) {
+    eerder = voortgang;
+    eerderDagen = std::max<std::int32_t>(dagenGeleden, 0);
+}
+
+std::optional<TCodeStaat> TSessieVerslag::Eerder(std::uint64_t tafel,
+                                                 std::uint64_t vermenigvuldiger) const {
+    if (!eerder || tafel < 1 || tafel > 10 || vermenigvuldiger < 1 || vermenigvuldiger > 10)
+        return std::nullopt;
+    if (const auto it = alle.feiten.find({tafel, vermenigvuldiger});
+        it != alle.feiten.end() && !it->second.pogingen.empty())
+        return std::nullopt;
+    const TCodeStaat staat =
+        eerder->Staat(static_cast<int>(tafel), static_cast<int>(vermenigvuldiger));
+    if (staat == TCodeStaat::NietGemaakt) return std::nullopt;
+    return staat;
+}
+
+std::optional<TKaartFeit> TSessieVerslag::EerderFeit(const TSleutel& sleutel) const {
+    const auto staat = Eerder(sleutel.first, sleutel.second);
+    if (!staat) return std::nullopt;
+    TKaartFeit feit{sleutel.first, sleutel.second,
+                    *staat == TCodeStaat::Vlot ? TKaartStaat::Vlot : TKaartStaat::Fout};
+    feit.LaatsteVermenigvuldiger = std::to_string(sleutel.second);
+    feit.LaatsteTafel = std::to_string(sleutel.first);
+    feit.ProductVerborgen = true;
+    feit.Eerder = staat;
+    feit.DagenGeleden = eerderDagen;
+    return feit;
+}
+
+TCodeStaat TSessieVerslag::VoorCode(std::uint64_t tafel, std::uint64_t vermenigvuldiger,
+                                    const TVlotGrens& grens) const {
+    const TKaartStaat vandaag = Staat(tafel, vermenigvuldiger, grens);
+    if (vandaag != TKaartStaat::NietGemaakt) return CodeStaatVan(vandaag);
+    return Eerder(tafel, vermenigvuldiger).value_or(TCodeStaat::NietGemaakt);
+}
+
 std::vector<TKaartFeit> TSessieVerslag::Zwak(const TVlotGrens& grens) const {
     std::vector<std::pair<std::uint64_t, TKaartFeit>> zwak;
     for (const auto& [sleutel, stand] : alle.feiten) {
@@ -214,7 +265,13 @@ std::vector<TKaartFeit> TSessieVerslag::Zwak(const TVlotGrens& grens) const {
                                                   : a.first < b.first;
     });
     std::vector<TKaartFeit> feiten;
-    feiten.reserve(zwak.size());
+    // Earlier weak facts first: they were weak a day or more ago, and today has not met them.
+    if (eerder)
+        for (std::uint64_t t = 1; t <= 10; ++t)
+            for (std::uint64_t v = 1; v <= 10; ++v)
+                if (auto feit = EerderFeit({t, v}); feit && *feit->Eerder == TCodeStaat::Zwak)
+                    feiten.push_back(std::move(*feit));
+    feiten.reserve(feiten.size() + zwak.size());
     for (auto& [eerste, feit] : zwak)
         feiten.push_back(std::move(feit));
     return feiten;
@@ -250,11 +307,12 @@ TKaartBeeld TSessieVerslag::Kaart(const TVlotGrens& grens,
             TKaartFeit cel = it == alle.feiten.end() ? TKaartFeit{t, v}
                                                      : Feit(it->first, it->second, grens);
             cel.ProductVerborgen = verborgen(cel);
+            if (auto feit = EerderFeit({t, v})) cel = std::move(*feit);
             beeld.Cellen.push_back(std::move(cel));
         }
     beeld.Zwak = Zwak(grens);
     for (TKaartFeit& f : beeld.Zwak)
-        f.ProductVerborgen = verborgen(f);
+        f.ProductVerborgen = f.Eerder || verborgen(f);
     for (const auto& [sleutel, stand] : alle.feiten)
         switch (StaatVan(stand.pogingen, grens)) {
         case TKaartStaat::Fout:

@@ -6,6 +6,7 @@
 #include "Antwoord.h"
 #include "OefenMaker.h"
 #include "Vlotheid.h"
+#include "VoortgangsCode.h"
 
 #include <array>
 #include <cstdint>
@@ -76,6 +77,11 @@ struct TKaartFeit {
     std::optional<std::int64_t> LaatsteTijdMs = std::nullopt;
     // Its product is not to be shown: the fact, or its twin, stands in a row on screen.
     bool ProductVerborgen = false;
+    // Earlier knowledge: the state a progress code gave the fact, and how many days before today
+    // the code was made. Set only for a fact not met today; `Staat` then gives that state as the
+    // map draws it ("fout" for weak), never a try of today.
+    std::optional<TCodeStaat> Eerder = std::nullopt;
+    std::int32_t DagenGeleden = 0;
     bool operator==(const TKaartFeit&) const = default;
 };
 
@@ -144,8 +150,27 @@ public:
     TKaartVorm Vorm() const;
     // The number the next set checked will get (the sets checked so far).
     std::uint64_t VolgendeSetNummer() const { return sets.size(); }
+    // Earlier knowledge from a progress code made `dagenGeleden` days before today; a second
+    // code replaces the first's. The rule, one for both orders: a fact met today (in any check of
+    // the session) is judged by today's checks alone; a fact not met today that the code knows
+    // (1 to 10 by 1 to 10, not "nog niet gemaakt") carries the code's state as earlier knowledge.
+    // Earlier knowledge is no try: `Staat`, `LaatstePogingen`, `Feiten`, `Bekend` and the map's
+    // counts give today's checks only, and the map never shows its product. In the map's cells it
+    // shows as `TKaartFeit::Eerder`; `Zwak` puts the earlier weak facts first (in table order),
+    // so practice takes them first; facts "vlot" earlier are not known yet: practice asks them as
+    // facts not yet met, and only today's checks make them "vlot".
+    void LeesEerder(const TVoortgang& voortgang, std::int32_t dagenGeleden);
+    // A fact's earlier knowledge as the map gets it: nothing when met today or unknown to the code.
+    std::optional<TCodeStaat> Eerder(std::uint64_t tafel, std::uint64_t vermenigvuldiger) const;
+    std::int32_t EerderDagenGeleden() const { return eerderDagen; }
+    // What the session knows of a fact for the next session's code: today's state, or else the
+    // earlier knowledge.
+    TCodeStaat VoorCode(std::uint64_t tafel, std::uint64_t vermenigvuldiger,
+                        const TVlotGrens& grens) const;
+
     // The set of a fact's last check; nothing when never met.
-    std::optional<std::uint64_t> LaatsteSet(std::uint64_t tafel, std::uint64_t vermenigvuldiger) const;
+    std::optional<std::uint64_t> LaatsteSet(std::uint64_t tafel,
+                                            std::uint64_t vermenigvuldiger) const;
 
 private:
     using TSleutel = std::pair<std::uint64_t, std::uint64_t>; // table, multiplier
@@ -181,7 +206,14 @@ private:
     std::vector<TSleutel> aangeraakt;
     // The set on screen when it is an earlier one, back again; its checks count the session anew.
     std::optional<std::size_t> hervat;
+    std::optional<TVoortgang> eerder;
+    std::int32_t eerderDagen = 0;
+    // A fact's cell for earlier knowledge, when it has some.
+    std::optional<TKaartFeit> EerderFeit(const TSleutel& sleutel) const;
 };
+
+// How a progress code names a state of the map: "fout" and "goed" are both weak.
+TCodeStaat CodeStaatVan(TKaartStaat staat);
 
 // A term's absolute value; nothing for a text that is no integer.
 std::optional<std::uint64_t> AbsoluteTerm(std::string_view term);

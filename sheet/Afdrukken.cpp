@@ -337,7 +337,8 @@ bool DrukKaartPagina(const TKaartPagina& pagina, QPrinter& printer) {
     for (const auto& m : pagina.Merken)
         TekenMerk(p, m);
     for (const auto& t : pagina.Teksten) {
-        QFont letter(QStringLiteral("Times New Roman"));
+        QFont letter(t.Vast ? QStringLiteral("Liberation Mono")
+                            : QStringLiteral("Times New Roman"));
         letter.setPixelSize(t.Grootte);
         letter.setBold(t.Vet);
         p.setFont(letter);

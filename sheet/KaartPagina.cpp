@@ -40,6 +40,7 @@ auto Schrijver(TKaartPagina& p) {
 // The parts of the page from the top down; each returns the height where it ends.
 double TekenRooster(TKaartPagina& p, const TKaartBeeld& beeld);
 double TekenLegende(TKaartPagina& p, const TKaartPaginaTeksten& teksten, double onder);
+double TekenCode(TKaartPagina& p, const std::string& code, double y);
 double TekenZwak(TKaartPagina& p, const TKaartBeeld& beeld, double y);
 
 } // namespace
@@ -60,6 +61,7 @@ TKaartPagina MaakKaartPagina(const TKaartBeeld& beeld, const TKaartPaginaTeksten
     tekst(Rand, 50, "Datum: " + teksten.Datum, 11, false, TUitlijning::Rechts);
     const double onder = TekenRooster(p, beeld);
     double y = TekenLegende(p, teksten, onder);
+    y = TekenCode(p, teksten.Code, y);
     y = TekenZwak(p, beeld, y);
     p.Hoogte = std::min(TKaartPagina::HoogsteHoogte, y + 6);
     return p;
@@ -128,6 +130,19 @@ double TekenLegende(TKaartPagina& p, const TKaartPaginaTeksten& teksten, double 
         y += 20;
         tekst(0, y, teksten.Buiten, 11);
     }
+    return y;
+}
+
+double TekenCode(TKaartPagina& p, const std::string& code, double y) {
+    if (code.empty()) return y;
+    auto tekst = Schrijver(p);
+    y += 30;
+    tekst(0, y, "Code voor de volgende keer:", 12, true);
+    // Large enough to copy without a mistake from across a desk.
+    y += 30;
+    p.Teksten.push_back({0, y, code, 24, true, TUitlijning::Links, true});
+    y += 20;
+    tekst(0, y, "Bewaar deze code voor de volgende keer.", 11);
     return y;
 }
 

@@ -19,6 +19,8 @@ struct TPaginaTekst {
     int Grootte = 10; // points
     bool Vet = false;
     TUitlijning Uitlijning = TUitlijning::Links;
+    // In a monospaced face, where 0 and O, 1 and I look apart: the progress code.
+    bool Vast = false;
 };
 
 // A state's mark in black, centred on X, Y, `Grootte` points across: a dash for "nog niet
@@ -38,6 +40,7 @@ struct TKaartPaginaTeksten {
     std::array<std::string, 4> Staten;
     std::string Buiten; // the line about the facts beyond the grid; empty when there are none
     std::string Datum;
+    std::string Code = {}; // the progress code to take along; empty for none
 };
 
 struct TKaartPagina {
@@ -53,7 +56,8 @@ struct TKaartPagina {
 
 // The page: the title "Tafelkaart", a name line and the date; the grid (tables as rows,
 // multipliers as columns), each cell with its fact, its product unless hidden, and its state's
-// mark; the legend; the facts beyond the grid; and the weak facts with their products (unless
+// mark; the legend; the facts beyond the grid; the progress code, large, with a line telling the
+// pupil to keep it; and the weak facts with their products (unless
 // hidden), in the map's order, as many as fit, then "en nog N".
 TKaartPagina MaakKaartPagina(const TKaartBeeld& beeld, const TKaartPaginaTeksten& teksten);
 

@@ -10,6 +10,7 @@
 #include "SessieVerslag.h"
 #include "Teksten.h"
 #include "Vensterhulp.h"
+#include "VoortgangsCode.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -117,9 +118,10 @@ public:
         });
         QObject::connect(qApp, &QApplication::focusChanged, [this](QWidget*, QWidget* nu) {
             // The window becoming active again gives the focus back; that is no focus entry.
-            // The diploma's name field is no field of the drill's.
+            // The diploma's name field and the map's code field are none of the drill's fields.
             if (!wisselVanProgramma && qobject_cast<QLineEdit*>(nu) && nu->window() == &w &&
-                nu->objectName() != QLatin1String("DiplomaNaam"))
+                nu->objectName() != QLatin1String("DiplomaNaam") &&
+                nu->objectName() != QLatin1String("CodeInvoer"))
                 sindsControle = false;
         });
         QObject::connect(Zoek<QPushButton>(w, "Kontroleer"), &QPushButton::clicked, [this] {
@@ -142,6 +144,8 @@ public:
             p.setOutputFileName(map.filePath(QStringLiteral("werkblad.pdf")));
             return Getal(2) == 0;
         });
+        // The walk's own today, for the progress codes it types.
+        w.ZetVandaag([] { return vandaag; });
         // The same for the tafelkaart's AFDRUKKEN, which changes nothing on screen.
         w.ZetKaartPrinterKeuze([this](QPrinter& p) {
             p.setOutputFormat(QPrinter::PdfFormat);
@@ -178,6 +182,7 @@ private:
                      oordelen[k]->text();
         return r;
     }
+    QString Code();
     // Looked up once: finding a control by name at every event costs a long walk dearly.
     QWidget* Kaart() {
         if (!kaart) kaart = w.findChild<QWidget*>(QStringLiteral("Tafelkaart"));
@@ -219,6 +224,18 @@ private:
     QWidget *uitslag = nullptr, *klokVenster = nullptr, *kaartKnop = nullptr;
     bool oefenDezeGedrukt = false;
     int bereiktBijEinde = -1; // the rows a competition reached, while its results show
+    // The last progress code the map read, as the codec reads the same text: the earlier
+    // knowledge of every fact the session has not met.
+    std::optional<TVoortgang> eerder;
+    static inline const QDate vandaag{2026, 5, 4};
+    static std::int32_t VandaagDag() {
+        return *DagNummer({vandaag.year(), vandaag.month(), vandaag.day()});
+    }
+    // Enter in the code field is about to read `tekst`.
+    void LeesCodeInModel(const QString& tekst) {
+        const TCodeLezing lezing = LeesCode(tekst.toStdString(), VandaagDag());
+        if (lezing.Voortgang) eerder = lezing.Voortgang;
+    }
 };
 
 QWidget* TAap::ZichtbareBesturing() {
@@ -308,6 +325,7 @@ QString TAap::Stap() {
     }
     if (soort < 56) {
         if (!focus) return QStringLiteral("typ (geen focus)");
+        if (Kaart() && Kaart()->isVisible() && Getal(8) == 0) return Code();
         QString getypt;
         for (int i = 1 + Getal(4); i > 0; --i)
             getypt += tekens[Getal(tekens.size())];
@@ -336,6 +354,9 @@ QString TAap::Stap() {
                            : soort < 83 ? Qt::Key_Escape
                                         : Qt::Key_Backspace;
         doelVanStap = toets == Qt::Key_Backspace ? focus : nullptr;
+        if (toets == Qt::Key_Return && focus->objectName() == QLatin1String("CodeInvoer") &&
+            Kaart() && Kaart()->isVisible())
+            LeesCodeInModel(static_cast<QLineEdit*>(focus)->text());
         QTest::keyClick(focus, toets);
         return QStringLiteral("toets %1 in %2")
             .arg(QKeySequence(toets).toString(), focus->objectName());
@@ -397,7 +418,7 @@ QString TAap::Sneltoets() {
         QStringList b = BesturingenMetSneltoets;
         b.removeAll(QStringLiteral("Image4"));
         b << QStringLiteral("OefenDezeKnop") // their keys exist before their buttons do
-          << QStringLiteral("StopOefenenKnop");
+          << QStringLiteral("StopOefenenKnop") << QStringLiteral("CodeInvoer");
         for (const char* naam :
              {"DiplomaKnop", "DiplomaNiveau", "DiplomaNaam", "DiplomaTijd", "DiplomaBegin",
               "DiplomaSluiten", "StopDiplomaKnop", "DiplomaAfdrukKnop", "DiplomaOefenKnop",
@@ -461,6 +482,7 @@ QString TAap::Tafelkaart() {
         QTest::keyClick(grens, Getal(2) == 0 ? Qt::Key_Down : Qt::Key_Up);
         return QStringLiteral("grens %1").arg(grens->currentText());
     }
+    if (open && Getal(3) == 0) return Code();
     const QString naam = !open           ? QStringLiteral("TafelkaartKnop")
                          : Getal(2) == 0 ? QStringLiteral("OefenDezeKnop")
                                          : QStringLiteral("TafelkaartSluiten");
@@ -510,6 +532,43 @@ QString TAap::Diploma() {
     doelVanStap = nullptr;
     QTest::mouseClick(knop, Qt::LeftButton);
     return QStringLiteral("klik %1").arg(naam);
+}
+
+// A progress code typed into the open map's field and read with Enter: the map's own code, or
+// the code of a random value made up to 40 days ago or up to 2 days ahead, now and then with one
+// symbol mistyped (or a U, which no code holds).
+QString TAap::Code() {
+    QString tekst;
+    const int soort = Getal(4);
+    if (soort == 0) {
+        tekst = Tekst(w, "VoortgangsCode").section(QStringLiteral(": "), 1);
+    } else {
+        TVoortgang v;
+        for (auto& paar : v.Paren)
+            paar = TCodeStaat(Getal(3));
+        v.TafelVanEen = TCodeStaat(Getal(3));
+        v.TafelVanTien = TCodeStaat(Getal(3));
+        const int grens = Getal(int(vlotGrenzenMs.size()) + 1);
+        v.Grens = grens < int(vlotGrenzenMs.size()) ? TVlotGrens(vlotGrenzenMs[std::size_t(grens)])
+                                                    : std::nullopt;
+        v.Dag = VandaagDag() - Getal(43) + 2;
+        tekst = QString::fromStdString(Codeer(v).value_or(std::string()));
+    }
+    if (soort == 3 && !tekst.isEmpty()) {
+        static const QString symbolen = QStringLiteral("0123456789ABCDEFGHJKMNPQRSTVWXYZU");
+        tekst[Getal(int(tekst.size()))] = symbolen[Getal(int(symbolen.size()))];
+    }
+    auto* veld = Zoek<QLineEdit>(w, "CodeInvoer");
+    doelVanStap = nullptr;
+    QTest::mouseClick(veld, Qt::LeftButton);
+    QTest::keyClick(veld, Qt::Key_A, Qt::ControlModifier);
+    if (tekst.isEmpty())
+        QTest::keyClick(veld, Qt::Key_Delete);
+    else
+        Typ(veld, tekst);
+    LeesCodeInModel(veld->text());
+    QTest::keyClick(veld, Qt::Key_Return);
+    return QStringLiteral("code \"%1\" gelezen: %2").arg(tekst, Tekst(w, "CodeMelding"));
 }
 
 // The map says what the model says: the cells shown, the session's facts of the set on screen
@@ -639,6 +698,18 @@ QString TAap::ControleerKaart(bool alles) {
             const QStringList termen = cel->objectName().mid(3).split(QLatin1Char('x'));
             const TKaartModel::TSleutel s{termen[0].toULongLong(), termen[1].toULongLong()};
             const TKaartStaat staat = sessie.Staat(s.second, s.first, grens);
+            // Earlier knowledge: the last code's state of a fact the session has not met.
+            std::optional<TCodeStaat> verwachtEerder;
+            if (eerder && !model.count(s) && s.first >= 1 && s.first <= 10 && s.second >= 1 &&
+                s.second <= 10) {
+                const TCodeStaat e = eerder->Staat(int(s.second), int(s.first));
+                if (e != TCodeStaat::NietGemaakt) verwachtEerder = e;
+            }
+            if (sessie.Eerder(s.second, s.first) != verwachtEerder)
+                fouten << QStringLiteral("cell %1 has earlier state %2, the model %3")
+                              .arg(cel->objectName())
+                              .arg(int(sessie.Eerder(s.second, s.first).value_or(TCodeStaat(9))))
+                              .arg(int(verwachtEerder.value_or(TCodeStaat(9))));
             if (grof(staat) != TKaartModel::Staat(model, s))
                 fouten << QStringLiteral("cell %1 is %2, the model %3")
                               .arg(cel->objectName())
@@ -651,8 +722,17 @@ QString TAap::ControleerKaart(bool alles) {
                                            .arg(s.first)
                                            .arg(s.second)
                                            .arg(s.first * s.second);
-            const QString verwacht =
-                feit + QStringLiteral(": ") + QLatin1String(staten[int(staat)]);
+            QString verwacht = feit + QStringLiteral(": ") + QLatin1String(staten[int(staat)]);
+            // Known only from an earlier day: its state then, and never a product.
+            if (verwachtEerder)
+                verwacht = QStringLiteral("%1 maal %2: %3")
+                               .arg(s.first)
+                               .arg(s.second)
+                               .arg(*verwachtEerder == TCodeStaat::Vlot ? "vlot" : "fout");
+            if (verwachtEerder && !cel->accessibleDescription().contains(u"geleden") &&
+                !cel->accessibleDescription().startsWith(u"eerder vandaag"))
+                fouten << QStringLiteral("cell %1 does not say it is from an earlier day: \"%2\"")
+                              .arg(cel->objectName(), cel->accessibleDescription());
             if (cel->accessibleName() != verwacht)
                 fouten << QStringLiteral("cell %1 says \"%2\", the record \"%3\"")
                               .arg(cel->objectName(), cel->accessibleName(), verwacht);

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -464,7 +465,7 @@ void TstAfdrukken::kaartPagina() {
     const auto beeld = sessie.Kaart(TVlotGrens(3000), opScherm);
     const TKaartPaginaTeksten teksten{
         {"nog niet gemaakt", "fout", "goed", "vlot"}, "Buiten de kaart: 0 goed, 150 fout",
-        "13 december 2026"};
+        "13 december 2026", "K7Q2-M9XD-3TA4-WPR8-Q2"};
     const auto pagina = MaakKaartPagina(beeld, teksten);
     QVERIFY(pagina.ZwakGetoond > 3 && pagina.ZwakGetoond < beeld.Zwak.size());
 
@@ -504,7 +505,9 @@ void TstAfdrukken::kaartPagina() {
     const QString tekst = RegelsVan(woorden);
     for (const char* deel : {"Naam:", "Datum: 13 december 2026", "nog niet gemaakt", "fout",
                              "goed", "vlot", "Buiten de kaart: 0 goed, 150 fout", "Nog oefenen:",
-                             "3 × 7", "9 × 7", "20 × 13", "8 × 7", "56"})
+                             "3 × 7", "9 × 7", "20 × 13", "8 × 7", "56",
+                             "Code voor de volgende keer:", "K7Q2-M9XD-3TA4-WPR8-Q2",
+                             "Bewaar deze code voor de volgende keer."})
         QVERIFY2(tekst.contains(QString::fromUtf8(deel)), deel);
     // A fact not known by heart has no product anywhere on the page, in its cell or the list.
     for (const char* product : {"= 21", "= 63", "= 260"})
@@ -518,6 +521,12 @@ void TstAfdrukken::kaartPagina() {
         QVERIFY2(w->Tekst != QStringLiteral("42"), qPrintable(tekst));
 
     QVERIFY(tekst.contains(QStringLiteral("en nog %1").arg(beeld.Zwak.size() - pagina.ZwakGetoond)));
+
+    // The code is set in a monospaced face, where 0 and O, 1 and I look apart.
+    QProcess letters;
+    letters.start(QStringLiteral("pdffonts"), {bestand});
+    QVERIFY(letters.waitForFinished(30000));
+    QVERIFY(QString::fromUtf8(letters.readAllStandardOutput()).contains(u"LiberationMono"));
 }
 
 // A printer that cannot print reports it; nothing is written.

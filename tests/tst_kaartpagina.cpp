@@ -66,14 +66,25 @@ void TstKaartPagina::pagina_data() {
     QTest::addColumn<int>("zwak");
     QTest::addColumn<qulonglong>("zwakVanaf");
     QTest::addColumn<QString>("buiten");
-    QTest::newRow("ten by ten, nothing weak") << 10 << false << false << 0 << 1ULL << "";
+    QTest::addColumn<QString>("code"); // the progress code; empty for none
+    const QString code = QStringLiteral("K7Q2-M9XD-3TA4-WPR8-Q2");
+    QTest::newRow("ten by ten, nothing weak") << 10 << false << false << 0 << 1ULL << ""
+                                              << "";
+    QTest::newRow("ten by ten, nothing weak, a code")
+        << 10 << false << false << 0 << 1ULL << "" << code;
     QTest::newRow("0 to 12, a few weak, facts beyond")
-        << 12 << true << false << 3 << 2ULL << "Buiten de kaart: 6 goed, 1 fout";
-    QTest::newRow("products hidden") << 10 << false << true << 5 << 7ULL << "";
+        << 12 << true << false << 3 << 2ULL << "Buiten de kaart: 6 goed, 1 fout"
+        << "";
+    QTest::newRow("0 to 12, a few weak, facts beyond, a code")
+        << 12 << true << false << 3 << 2ULL << "Buiten de kaart: 6 goed, 1 fout" << code;
+    QTest::newRow("products hidden") << 10 << false << true << 5 << 7ULL << "" << code;
     QTest::newRow("more weak facts than the page holds")
-        << 12 << true << true << 300 << 1ULL << "Buiten de kaart: 0 goed, 240 fout";
-    QTest::newRow("weak facts with huge terms")
-        << 10 << false << false << 60 << 2147483600ULL << "Buiten de kaart: 0 goed, 60 fout";
+        << 12 << true << true << 300 << 1ULL << "Buiten de kaart: 0 goed, 240 fout"
+        << "";
+    QTest::newRow("more weak facts than the page holds, a code")
+        << 12 << true << true << 300 << 1ULL << "Buiten de kaart: 0 goed, 240 fout" << code;
+    QTest::newRow("weak facts with huge terms") << 10 << false << false << 60 << 2147483600ULL
+                                                << "Buiten de kaart: 0 goed, 60 fout" << code;
 }
 
 void TstKaartPagina::pagina() {
@@ -83,11 +94,13 @@ void TstKaartPagina::pagina() {
     QFETCH(int, zwak);
     QFETCH(qulonglong, zwakVanaf);
     QFETCH(QString, buiten);
+    QFETCH(QString, code);
     std::set<std::pair<int, int>> verborgenFeiten;
     if (verborgen) verborgenFeiten = {{8, 7}, {7, 8}};
     const auto beeld = Beeld(std::uint64_t(hoogste), nul, verborgenFeiten, zwak, zwakVanaf);
     auto teksten = Teksten;
     teksten.Buiten = buiten.toStdString();
+    teksten.Code = code.toStdString();
     const auto pagina = MaakKaartPagina(beeld, teksten);
 
     // One portrait page, everything on it, no two texts over each other.
@@ -160,6 +173,24 @@ void TstKaartPagina::pagina() {
     QCOMPARE(getekend, merken);
 
     QCOMPARE(op.count(buiten.toStdString()), std::size_t(!buiten.isEmpty()));
+
+    // The code: once, large, in the monospaced face, under the grid and the legend, with the line
+    // that tells the pupil to keep it under it; no other text is monospaced.
+    const std::size_t metCode = code.isEmpty() ? 0 : 1;
+    QCOMPARE(op.count(code.toStdString()), metCode);
+    QCOMPARE(op.count("Bewaar deze code voor de volgende keer."), metCode);
+    QCOMPARE(std::count_if(pagina.Teksten.begin(), pagina.Teksten.end(),
+                           [](const TPaginaTekst& t) { return t.Vast; }),
+             std::ptrdiff_t(metCode));
+    if (metCode) {
+        const auto& c = op[code.toStdString()].front();
+        QVERIFY(c.Vast && c.Vet && c.Grootte >= 20);
+        const auto& bewaar = op["Bewaar deze code voor de volgende keer."].front();
+        QVERIFY(bewaar.Y > c.Y);
+        for (const auto& n : namen)
+            QVERIFY(c.Y > op[n].front().Y);
+        if (zwak > 0) QVERIFY(op["Nog oefenen:"].front().Y > bewaar.Y);
+    }
 
     // The weak facts in the map's order, with products unless hidden, then how many more.
     if (zwak == 0) {

@@ -142,6 +142,8 @@ private slots:
     void naAfdrukken();
     void teWeinigFeiten();
     void einde();
+    void eerderEerst_data();
+    void eerderEerst();
 };
 
 void TstOefenPlan::schema_data() {
@@ -365,3 +367,52 @@ void TstOefenPlan::einde() {
 
 QTEST_APPLESS_MAIN(TstOefenPlan)
 #include "tst_oefenplan.moc"
+
+// Facts weak on an earlier day (a progress code) go first, before today's more often missed
+// ones; a fact "vlot" only earlier is not in practice, and a fact met today is today's.
+void TstOefenPlan::eerderEerst_data() {
+    QTest::addColumn<QString>("geschiedenis");
+    QTest::addColumn<QString>("zwak"); // the code's weak pairs, "7x8"
+    QTest::addColumn<QString>("vlot"); // the code's pairs "vlot"
+    QTest::addColumn<QStringList>("sets");
+    QTest::newRow("three earlier pairs before three facts missed twice today")
+        << "1x3- 1x4- 1x6- | 1x3- 1x4- 1x6-"
+        << "7x8 6x9 4x7"
+        << "" << QStringList{"7x4 8x7 9x6 1x3 1x4", "4x7 6x9 7x8 1x6"};
+    QTest::newRow("a pair met today: the fact met is today's, its twin earlier")
+        << "8x7+1000 1x3- | 8x7+1000 1x3-"
+        << "7x8 6x9"
+        << "2x9" << QStringList{"7x8 9x6 1x3", "6x9"};
+}
+
+void TstOefenPlan::eerderEerst() {
+    QFETCH(QString, geschiedenis);
+    QFETCH(QString, zwak);
+    QFETCH(QString, vlot);
+    QFETCH(QStringList, sets);
+    TOefening_ o(geschiedenis);
+    TVoortgang code;
+    const auto zet = [&](const QString& paren, TCodeStaat staat) {
+        for (const QString& paar : paren.split(u' ', Qt::SkipEmptyParts))
+            code.Paar(paar.section(u'x', 0, 0).toInt(), paar.section(u'x', 1, 1).toInt()) = staat;
+    };
+    zet(zwak, TCodeStaat::Zwak);
+    zet(vlot, TCodeStaat::Vlot);
+    o.verslag.LeesEerder(code, 2);
+    // Each set: its facts in practice, the earlier ones first (in the plan's order), then today's.
+    QStringList uit;
+    for (int set = 0; set < sets.size(); ++set) {
+        o.Trek();
+        QStringList eerder, vandaag;
+        for (const TOefenRij& r : o.set) {
+            if (!r.InOefening) continue;
+            const TFeitSleutel f = Sleutel(r.Oefening);
+            (o.verslag.Eerder(f.first, f.second) ? eerder : vandaag) << Naam(f);
+        }
+        eerder.sort();
+        vandaag.sort();
+        uit << (eerder + vandaag).join(u' ');
+        o.Antwoord(QString());
+    }
+    QCOMPARE(uit, sets);
+}

@@ -65,6 +65,22 @@ QString Vorm(const TKaartVorm& v) {
         .arg(v.BuitenFout);
 }
 
+// A progress code's content as text: "8x7=zwak" a pair (either order), "1=vlot" and "10=zwak"
+// the tables of 1 and 10.
+TVoortgang Voortgang(const QString& tekst) {
+    TVoortgang v;
+    for (const QString& deel : tekst.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QStringList kv = deel.split(QLatin1Char('='));
+        const TCodeStaat staat = kv.at(1) == u"vlot" ? TCodeStaat::Vlot : TCodeStaat::Zwak;
+        const QStringList termen = kv.at(0).split(QLatin1Char('x'));
+        if (termen.size() == 2)
+            v.Paar(termen.at(0).toInt(), termen.at(1).toInt()) = staat;
+        else
+            (kv.at(0) == u"1" ? v.TafelVanEen : v.TafelVanTien) = staat;
+    }
+    return v;
+}
+
 const QString gewoneVorm =
     QStringLiteral("tafels 1-10, vermenigvuldigers 1-10, buiten 0 goed 0 fout");
 
@@ -85,6 +101,8 @@ private slots:
     void termen();
     void hervat_data();
     void hervat();
+    void eerder_data();
+    void eerder();
 };
 
 void TstSessieVerslag::kaart_data() {
@@ -488,4 +506,141 @@ void TstSessieVerslag::hervat() {
     QVERIFY(!s.HuidigeSet());
     s.Controle(Rijen(QStringLiteral("3x3+1000")));
     QCOMPARE(s.Sets().size(), sets + 1);
+}
+
+// Earlier knowledge from a code beside today's checks: the cells the map draws (with the code's
+// age where it is earlier knowledge, and "product" where the map would show one), the weak
+// facts in practice's order, and the facts known today.
+void TstSessieVerslag::eerder_data() {
+    QTest::addColumn<QString>("voor");   // checks before the first code
+    QTest::addColumn<QString>("code");   // the first code
+    QTest::addColumn<QString>("tussen"); // checks between the two codes
+    QTest::addColumn<QString>("tweede"); // a second code, or "-" for none
+    QTest::addColumn<QString>("na");     // checks after the codes
+    QTest::addColumn<QStringList>("cellen");
+    QTest::addColumn<QStringList>("zwak");
+    QTest::addColumn<QStringList>("bekend");
+
+    QTest::newRow("a code alone: both facts of a pair, no products, weak ones to practise")
+        << ""
+        << "7x8=zwak 3x3=vlot"
+        << ""
+        << "-"
+        << "" << QStringList{"3x3 vlot eerder 4", "8x7 fout eerder 4", "7x8 fout eerder 4"}
+        << QStringList{"8x7 eerder", "7x8 eerder"} << QStringList{};
+    QTest::newRow("the tables of 1 and 10: every fact with a 1 or a 10, 1x10 the worse")
+        << ""
+        << "1=vlot 10=zwak"
+        << ""
+        << "-"
+        << "2x2+1000 | 2x2+1000"
+        << QStringList{"1x1 vlot eerder 4",  "2x1 vlot eerder 4",  "3x1 vlot eerder 4",
+                       "4x1 vlot eerder 4",  "5x1 vlot eerder 4",  "6x1 vlot eerder 4",
+                       "7x1 vlot eerder 4",  "8x1 vlot eerder 4",  "9x1 vlot eerder 4",
+                       "10x1 fout eerder 4", "1x2 vlot eerder 4",  "2x2 vlot product",
+                       "10x2 fout eerder 4", "1x3 vlot eerder 4",  "10x3 fout eerder 4",
+                       "1x4 vlot eerder 4",  "10x4 fout eerder 4", "1x5 vlot eerder 4",
+                       "10x5 fout eerder 4", "1x6 vlot eerder 4",  "10x6 fout eerder 4",
+                       "1x7 vlot eerder 4",  "10x7 fout eerder 4", "1x8 vlot eerder 4",
+                       "10x8 fout eerder 4", "1x9 vlot eerder 4",  "10x9 fout eerder 4",
+                       "1x10 fout eerder 4", "2x10 fout eerder 4", "3x10 fout eerder 4",
+                       "4x10 fout eerder 4", "5x10 fout eerder 4", "6x10 fout eerder 4",
+                       "7x10 fout eerder 4", "8x10 fout eerder 4", "9x10 fout eerder 4",
+                       "10x10 fout eerder 4"}
+        << QStringList{"10x1 eerder", "10x2 eerder", "10x3 eerder", "10x4 eerder", "10x5 eerder",
+                       "10x6 eerder", "10x7 eerder", "10x8 eerder", "10x9 eerder", "1x10 eerder",
+                       "2x10 eerder", "3x10 eerder", "4x10 eerder", "5x10 eerder", "6x10 eerder",
+                       "7x10 eerder", "8x10 eerder", "9x10 eerder", "10x10 eerder"}
+        << QStringList{"2x2"};
+    QTest::newRow("today's checks win: a code read after them fills only the rest")
+        << "7x8+1000 3x3- 4x4+1000"
+        << "7x8=vlot 3x3=vlot 4x6=zwak"
+        << ""
+        << "-"
+        << "" << QStringList{"3x3 fout",          "4x4 goed",          "6x4 fout eerder 4",
+                             "4x6 fout eerder 4", "8x7 vlot eerder 4", "7x8 goed"}
+        << QStringList{"6x4 eerder", "4x6 eerder", "3x3 #1"} << QStringList{"4x4", "7x8"};
+    QTest::newRow("today's checks win: a fact met after the code is today's, its twin earlier")
+        << ""
+        << "7x8=zwak 2x9=vlot"
+        << ""
+        << "-"
+        << "7x8+1000 9x2- | 7x8+1000"
+        << QStringList{"9x2 fout", "8x7 fout eerder 4", "7x8 vlot product", "2x9 vlot eerder 4"}
+        << QStringList{"8x7 eerder", "9x2 #1"} << QStringList{"7x8"};
+    QTest::newRow("earlier weak before today's weak, however often today's were missed")
+        << "5x5- | 5x5- | 6x6-"
+        << "3x4=zwak"
+        << ""
+        << "-"
+        << "" << QStringList{"4x3 fout eerder 4", "3x4 fout eerder 4", "5x5 fout", "6x6 fout"}
+        << QStringList{"4x3 eerder", "3x4 eerder", "5x5 #2", "6x6 #1"} << QStringList{};
+    QTest::newRow("a second code replaces the first's earlier knowledge")
+        << ""
+        << "7x8=zwak 3x3=vlot"
+        << "2x2-"
+        << "3x3=zwak 5x6=vlot"
+        << ""
+        << QStringList{"2x2 fout", "3x3 fout eerder 4", "6x5 vlot eerder 4", "5x6 vlot eerder 4"}
+        << QStringList{"3x3 eerder", "2x2 #1"} << QStringList{};
+    QTest::newRow("a second code does not undo today's checks")
+        << ""
+        << "7x8=zwak"
+        << "7x8+1000"
+        << "7x8=zwak"
+        << "" << QStringList{"8x7 fout eerder 4", "7x8 goed"} << QStringList{"8x7 eerder"}
+        << QStringList{"7x8"};
+    QTest::newRow("an empty code says nothing")
+        << "4x4-"
+        << ""
+        << ""
+        << "-"
+        << "" << QStringList{"4x4 fout"} << QStringList{"4x4 #1"} << QStringList{};
+}
+
+void TstSessieVerslag::eerder() {
+    QFETCH(QString, voor);
+    QFETCH(QString, code);
+    QFETCH(QString, tussen);
+    QFETCH(QString, tweede);
+    QFETCH(QString, na);
+    QFETCH(QStringList, cellen);
+    QFETCH(QStringList, zwak);
+    QFETCH(QStringList, bekend);
+    const TVlotGrens grens = Grens(3000);
+    TSessieVerslag s;
+    Speel(s, voor);
+    s.LeesEerder(Voortgang(code), 4);
+    Speel(s, tussen);
+    if (tweede != u"-") s.LeesEerder(Voortgang(tweede), 4);
+    Speel(s, na);
+
+    QStringList uitCellen;
+    const TKaartBeeld beeld = s.Kaart(grens, {});
+    for (const TKaartFeit& f : beeld.Cellen) {
+        if (f.Staat == TKaartStaat::NietGemaakt && !f.Eerder) continue;
+        QString cel = QStringLiteral("%1 %2").arg(Naam(f), Staat(f.Staat));
+        if (f.Eerder) cel += QStringLiteral(" eerder %1").arg(f.DagenGeleden);
+        if (!f.ProductVerborgen) cel += QStringLiteral(" product");
+        uitCellen << cel;
+        // Earlier knowledge is no try of today: the record's own word on the fact stays today's.
+        if (f.Eerder)
+            QCOMPARE(s.Staat(f.Tafel, f.Vermenigvuldiger, grens), TKaartStaat::NietGemaakt);
+    }
+    QCOMPARE(uitCellen, cellen);
+
+    QStringList uitZwak;
+    for (const TKaartFeit& f : s.Zwak(grens))
+        uitZwak << (f.Eerder ? QStringLiteral("%1 eerder").arg(Naam(f))
+                             : QStringLiteral("%1 #%2").arg(Naam(f)).arg(f.Gemist));
+    QCOMPARE(uitZwak, zwak);
+    QStringList uitBekend;
+    for (const auto& [t, v] : s.Bekend(grens))
+        uitBekend << QStringLiteral("%1x%2").arg(v).arg(t);
+    QCOMPARE(uitBekend, bekend);
+    // The map's counts are today's alone.
+    int vandaag = 0;
+    for (const TKaartFeit& f : s.Feiten(grens))
+        vandaag += f.Staat != TKaartStaat::NietGemaakt ? 1 : 0;
+    QCOMPARE(beeld.AantalFout + beeld.AantalGoed + beeld.AantalVlot, vandaag);
 }

@@ -284,21 +284,24 @@ void TstTafelkaart::openenEnSluiten() {
     QCOMPARE(Tekst(*w, "Reeksteller"), QStringLiteral("2"));
 }
 
-// Tab and Shift+Tab go round the grid, the limit and the buttons, OEFEN DEZE only while it can
-// be pressed; a cell counts as the grid. Nothing under the map is reached.
+// Tab and Shift+Tab go round the grid, the limit, the buttons, the code and its field, OEFEN
+// DEZE only while it can be pressed; a cell counts as the grid. Nothing under the map is reached.
 void TstTafelkaart::tabBlijftInDeKaart() {
     auto w = KaartOpen();
     QVERIFY(Zoek(*w, "OefenDezeKnop")->isEnabled());
-    const QStringList rond = {"VlotGrens",       "OefenDezeKnop", "TafelkaartSluiten",
-                              "KaartAfdrukKnop", "DiplomaKnop",   "TafelkaartRooster",
-                              "VlotGrens",       "OefenDezeKnop", "TafelkaartSluiten",
-                              "KaartAfdrukKnop", "DiplomaKnop",   "TafelkaartRooster"};
+    const QStringList rond = {"VlotGrens",         "OefenDezeKnop",  "TafelkaartSluiten",
+                              "KaartAfdrukKnop",   "DiplomaKnop",    "VoortgangsCode",
+                              "CodeInvoer",        "TafelkaartRooster", "VlotGrens",
+                              "OefenDezeKnop",     "TafelkaartSluiten", "KaartAfdrukKnop",
+                              "DiplomaKnop",       "VoortgangsCode", "CodeInvoer",
+                              "TafelkaartRooster"};
     for (const QString& naam : rond) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(FocusNaam(), naam);
     }
-    for (const char* naam : {"DiplomaKnop", "KaartAfdrukKnop", "TafelkaartSluiten", "OefenDezeKnop",
-                             "VlotGrens", "TafelkaartRooster", "DiplomaKnop"}) {
+    for (const char* naam : {"CodeInvoer", "VoortgangsCode", "DiplomaKnop", "KaartAfdrukKnop",
+                             "TafelkaartSluiten", "OefenDezeKnop", "VlotGrens",
+                             "TafelkaartRooster", "CodeInvoer"}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(FocusNaam(), QString::fromLatin1(naam));
     }
@@ -313,7 +316,7 @@ void TstTafelkaart::tabBlijftInDeKaart() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
     QVERIFY(FocusNaam().startsWith("Cel"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-    QCOMPARE(FocusNaam(), QStringLiteral("DiplomaKnop"));
+    QCOMPARE(FocusNaam(), QStringLiteral("CodeInvoer"));
 
     // Nothing weak (every answer right at once): OEFEN DEZE is no stop.
     TTestKlok klok;
@@ -325,7 +328,7 @@ void TstTafelkaart::tabBlijftInDeKaart() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_L, Qt::AltModifier);
     QVERIFY(!Zoek(*w, "OefenDezeKnop")->isEnabled());
     for (const char* naam : {"VlotGrens", "TafelkaartSluiten", "KaartAfdrukKnop", "DiplomaKnop",
-                             "TafelkaartRooster", "VlotGrens"}) {
+                             "VoortgangsCode", "CodeInvoer", "TafelkaartRooster", "VlotGrens"}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(FocusNaam(), QString::fromLatin1(naam));
     }
@@ -1292,9 +1295,11 @@ void TstTafelkaart::toegankelijk() {
     QAccessibleInterface* paneel = QAccessible::queryAccessibleInterface(Kaart(*w));
     QCOMPARE(paneel->role(), QAccessible::Grouping);
     // The limit: a combo box showing its value, labelled "Vlot binnen:".
+    // The code and the field for last time's; the message only once a code was read.
     QCOMPARE(kinderen(paneel),
              QStringList({rooster->text(QAccessible::Name), "Vlot binnen:", "3 s", "OEFEN DEZE",
-                          "Tafelkaart sluiten", "AFDRUKKEN", "TAFELDIPLOMA"}));
+                          "Tafelkaart sluiten", "AFDRUKKEN", "TAFELDIPLOMA",
+                          "Code voor de volgende keer", "Code van vorige keer:"}));
     QAccessibleInterface* grens = QAccessible::queryAccessibleInterface(Zoek(*w, "VlotGrens"));
     QCOMPARE(grens->role(), QAccessible::ComboBox);
     const auto label = grens->relations(QAccessible::Label);
