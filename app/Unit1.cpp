@@ -611,13 +611,7 @@ void TForm1::ToonKaart() {
 std::optional<std::string> TForm1::HuidigeCode() const {
     const auto dag = VandaagDag();
     if (!dag) return std::nullopt;
-    const TVlotGrens grens = VlotGrens();
-    return Codeer(VoortgangVan(
-        [this, &grens](int t, int v) {
-            return sessie.VoorCode(static_cast<std::uint64_t>(t), static_cast<std::uint64_t>(v),
-                                   grens);
-        },
-        grens, *dag));
+    return VoortgangsCodeVan(sessie, VlotGrens(), *dag);
 }
 
 std::optional<std::int32_t> TForm1::VandaagDag() const {
@@ -631,13 +625,12 @@ std::optional<std::int32_t> TForm1::VandaagDag() const {
 void TForm1::CodeInvoerEnter() {
     // A machine whose date no code can hold reads every code as made today.
     const std::int32_t dag = VandaagDag().value_or(codeLaatsteDag);
-    const TCodeLezing lezing = LeesCode(Tafelkaart->CodeInvoer->text().toStdString(), dag);
+    const TCodeLezing lezing =
+        LeesVoortgangsCode(sessie, Tafelkaart->CodeInvoer->text().toStdString(), dag);
     Tafelkaart->CodeMelding->setText(TTafelkaart::CodeMeldingTekst(lezing, dag));
     Tafelkaart->CodeMelding->setAccessibleName(Tafelkaart->CodeMelding->text());
     Tafelkaart->CodeMelding->show();
-    if (!lezing.Voortgang) return;
-    sessie.LeesEerder(*lezing.Voortgang, dag - lezing.Voortgang->Dag);
-    ToonKaart();
+    if (lezing.Voortgang) ToonKaart();
 }
 
 TVlotGrens TForm1::VlotGrens() const {

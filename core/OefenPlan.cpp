@@ -215,6 +215,14 @@ std::vector<TOefenRij> TOefenPlan::VolgendeSet(const TSessieVerslag& verslag,
         if (ga != gb) return ga;
         return verslag.LaatsteSet(a.first, a.second) < verslag.LaatsteSet(b.first, b.second);
     });
+    // Before them, the facts a code from an earlier day says were "vlot": asked among the known
+    // rows until today's answers say whether they still are.
+    std::vector<TFeitSleutel> eerderVlot;
+    for (std::uint64_t t = 1; t <= 10; ++t)
+        for (std::uint64_t v = 1; v <= 10; ++v)
+            if (verslag.Eerder(t, v) == TCodeStaat::Vlot) eerderVlot.emplace_back(t, v);
+    Schud(eerderVlot, bron);
+    bekend.insert(bekend.begin(), eerderVlot.begin(), eerderVlot.end());
 
     // Where few facts are due, their room goes to facts of the range not yet met.
     Schud(nieuw, bron);

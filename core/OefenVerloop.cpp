@@ -6,6 +6,22 @@ TVlotGrens GeldendeGrens(const std::optional<TVlotGrens>& gekozen, bool hulpmidd
     return TVlotGrens(standaardVlotGrensMs);
 }
 
+std::optional<std::string> VoortgangsCodeVan(const TSessieVerslag& verslag, const TVlotGrens& grens,
+                                             std::int32_t dag) {
+    return Codeer(VoortgangVan(
+        [&](int t, int v) {
+            return verslag.VoorCode(static_cast<std::uint64_t>(t), static_cast<std::uint64_t>(v),
+                                    grens);
+        },
+        grens, dag));
+}
+
+TCodeLezing LeesVoortgangsCode(TSessieVerslag& verslag, std::string_view tekst, std::int32_t dag) {
+    TCodeLezing lezing = LeesCode(tekst, dag);
+    if (lezing.Voortgang) verslag.LeesEerder(*lezing.Voortgang, dag - lezing.Voortgang->Dag);
+    return lezing;
+}
+
 std::vector<TFeitSleutel> FeitenVan(std::span<const TOefening> rijen) {
     std::vector<TFeitSleutel> feiten;
     for (const TOefening& o : rijen) {

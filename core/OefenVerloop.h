@@ -7,11 +7,13 @@
 #include "OefenPlan.h"
 #include "SessieVerslag.h"
 #include "Vlotheid.h"
+#include "VoortgangsCode.h"
 
 #include <array>
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The limit in force: the one picked; else "geen tijd" once assistive technology was active
@@ -21,6 +23,14 @@ TVlotGrens GeldendeGrens(const std::optional<TVlotGrens>& gekozen, bool hulpmidd
 // The facts in rows, by absolute value (table, multiplier), rows whose terms are no integer left
 // out: what the map must not give away.
 std::vector<TFeitSleutel> FeitenVan(std::span<const TOefening> rijen);
+
+// The code for the next session: the record's facts under the limit in force, made on `dag` (a
+// day number of the code's calendar); nothing for a day no code can hold.
+std::optional<std::string> VoortgangsCodeVan(const TSessieVerslag& verslag, const TVlotGrens& grens,
+                                             std::int32_t dag);
+// A code typed in on `dag`: read, and when valid its facts go into the record as earlier
+// knowledge, as many days old as the code says; what was read, or why not.
+TCodeLezing LeesVoortgangsCode(TSessieVerslag& verslag, std::string_view tekst, std::int32_t dag);
 
 // The drill's rows as practice found them, put back exactly when it ends.
 struct TDrillBeeld {

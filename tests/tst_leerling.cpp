@@ -412,7 +412,7 @@ void TstLeerling::tweeKeerDezelfdeBytes() {
     o.csv = true;
     const std::string eerste = Rapport(o), tweede = Rapport(o);
     QVERIFY(eerste.starts_with("schema,model,vlot_20min,binnen3s_24u,binnen3s_7d,week_dag6\n"));
-    QCOMPARE(std::count(eerste.begin(), eerste.end(), '\n'), 1 + 3 * 6);
+    QCOMPARE(std::count(eerste.begin(), eerste.end(), '\n'), 1 + 3 * 7);
     QCOMPARE(tweede, eerste);
     o.waarden = {{"c", 0.4}};
     QVERIFY(Rapport(o) != eerste);

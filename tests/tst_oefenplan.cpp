@@ -144,6 +144,7 @@ private slots:
     void einde();
     void eerderEerst_data();
     void eerderEerst();
+    void codeNaarMorgen();
 };
 
 void TstOefenPlan::schema_data() {
@@ -363,6 +364,28 @@ void TstOefenPlan::einde() {
     QVERIFY(!verloop.Oefent());
     QVERIFY(!verloop.Stand().allesVlot);
     QVERIFY(!verloop.Einde());
+}
+
+// The code one session ends with, read by the next a day later: its facts come back as earlier
+// knowledge; a mistyped code changes nothing.
+void TstOefenPlan::codeNaarMorgen() {
+    TSessieVerslag gisteren;
+    Speel(gisteren, "7x8+1000 3x4- | 7x8+1000");
+    const auto code = VoortgangsCodeVan(gisteren, standaardVlotGrensMs, 700);
+    QVERIFY(code.has_value());
+
+    TSessieVerslag vandaag;
+    std::string fout = *code;
+    fout[0] = fout[0] == 'A' ? 'B' : 'A';
+    QVERIFY(!LeesVoortgangsCode(vandaag, fout, 701).Voortgang);
+    QVERIFY(!vandaag.Eerder(8, 7));
+    const TCodeLezing lezing = LeesVoortgangsCode(vandaag, *code, 701);
+    QVERIFY(lezing.Voortgang);
+    QCOMPARE(vandaag.EerderDagenGeleden(), 1);
+    QCOMPARE(vandaag.Eerder(8, 7), std::optional(TCodeStaat::Vlot));
+    QCOMPARE(vandaag.Eerder(4, 3), std::optional(TCodeStaat::Zwak));
+    // The record's own judgement is today's: nothing was checked yet.
+    QCOMPARE(vandaag.Staat(8, 7, standaardVlotGrensMs), TKaartStaat::NietGemaakt);
 }
 
 QTEST_APPLESS_MAIN(TstOefenPlan)

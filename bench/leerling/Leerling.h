@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace leerling {
@@ -48,6 +49,10 @@ public:
     const TVlotGrens grens = standaardVlotGrensMs;
     // The schedule's own draws (which known facts, in which order), apart from the pupil's.
     TBron bron;
+    // The day of the session, as the progress code counts days; the code the pupil brought from
+    // the session before (empty: none), and the one the session ends with, for the next.
+    std::int32_t dag = 0;
+    std::string codeVanGisteren, codeVoorMorgen;
 
     // The session's time is up: no new set is begun (the one under way was finished).
     bool Voorbij() const { return tijd >= duur; }

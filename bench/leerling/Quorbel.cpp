@@ -19,8 +19,11 @@ void Quorbel(TLes& les) {
     };
     while (!les.Voorbij()) {
         if (!verloop.Oefent()) {
+            // OEFEN DEZE whenever the record holds a weak fact: at once after a code brought
+            // weak facts along, else after a drill set's check left one.
+            oefenSet = verloop.Begin({}, les.instellingen, les.maker, les.grens);
+            if (oefenSet) continue;
             les.Speel(les.DrilSet(), false, controle);
-            // OEFEN DEZE whenever the check left a weak fact.
             oefenSet = verloop.Begin({}, les.instellingen, les.maker, les.grens);
             continue;
         }
@@ -33,6 +36,14 @@ void Quorbel(TLes& les) {
         oefenSet = verloop.Volgende(les.instellingen, les.maker);
         if (!oefenSet) verloop.Einde();
     }
+}
+
+void QuorbelMetCode(TLes& les) {
+    // The map's field: the code typed as written down, read against today's date.
+    if (!les.codeVanGisteren.empty()) LeesVoortgangsCode(les.verslag, les.codeVanGisteren, les.dag);
+    Quorbel(les);
+    // The map's code at the end, written down for tomorrow.
+    les.codeVoorMorgen = VoortgangsCodeVan(les.verslag, les.grens, les.dag).value_or("");
 }
 
 } // namespace leerling

@@ -23,7 +23,8 @@ const std::vector<TSchemaNaam>& Schemas() {
                                                      {"leitner", Leitner},
                                                      {"ir", IncrementeleHerhaling},
                                                      {"quorbel_oud", QuorbelOud},
-                                                     {"quorbel", Quorbel}};
+                                                     {"quorbel", Quorbel},
+                                                     {"quorbel_code", QuorbelMetCode}};
     return schemas;
 }
 

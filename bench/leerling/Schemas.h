@@ -16,7 +16,7 @@ struct TSchemaNaam {
     TSchema schema;
 };
 
-// In the order of the tables: dril, gemist, leitner, ir, quorbel_oud, quorbel.
+// In the order of the tables: dril, gemist, leitner, ir, quorbel_oud, quorbel, quorbel_code.
 const std::vector<TSchemaNaam>& Schemas();
 
 void Dril(TLes& les);
@@ -27,5 +27,8 @@ void QuorbelOud(TLes& les);
 // The program's own practice. Its body is the program's flow; the harness around it knows it
 // only by this signature.
 void Quorbel(TLes& les);
+// The same, the pupil typing in at the start the code the session before ended with, and taking
+// the new one along.
+void QuorbelMetCode(TLes& les);
 
 } // namespace leerling

@@ -155,6 +155,9 @@ double BinnenDrieSeconden(const TGeheugen& g, const TWaarden& mw, const TWaarden
     return som;
 }
 
+// The day before the week, as the progress code counts days (1 December 2026): any it can hold.
+constexpr std::int32_t eersteSchooldag = 700;
+
 std::vector<std::vector<TMeting>> Draai(TModel model, const TWaarden& mw, const TWaarden& lw,
                                         std::uint64_t leerlingen, std::uint64_t zaad) {
     const auto& schemas = Schemas();
@@ -183,10 +186,15 @@ std::vector<std::vector<TMeting>> Draai(TModel model, const TWaarden& mw, const 
             {
                 // A school week: five 15-minute sessions a day apart, each with a program that
                 // starts afresh; measured a day after the fifth began.
+                // A schedule that takes a code along gets the one the day before ended with.
                 TLeerling leerling = begin.Kopie();
+                std::string code;
                 for (std::uint64_t d = 1; d <= 5; ++d) {
                     TLes les(*leerling.geheugen, mw, lw, 15 * 60.0, Mix(zaad, l, 200 + d));
+                    les.dag = eersteSchooldag + static_cast<std::int32_t>(d);
+                    les.codeVanGisteren = code;
                     schemas[s].schema(les);
+                    code = les.codeVoorMorgen;
                     leerling.geheugen->Verstrijk(std::max(0.0, dag - les.Tijd()), true);
                 }
                 meting.weekDag6 = BinnenDrieSeconden(*leerling.geheugen, mw, lw);
