@@ -5,10 +5,11 @@ what the window manager says (xprop, swaymsg), what the program shows (AT-SPI) a
 
     bureaubladen.py PROGRAM [--bewaar] [DESKTOP...]
 
-DESKTOP is any of: mutter kwin xfwm4 openbox sway sway-xwayland weston mutter-vers (all by
-default). mutter-vers is mutter without an accessibility bus, read from screenshots alone: the
+DESKTOP is any of: mutter kwin xfwm4 openbox sway sway-xwayland weston mutter-vers kwin-vers (all
+by default). mutter-vers is mutter without an accessibility bus, read from screenshots alone: the
 print dialog's round trip right after each of --starts=N fresh starts (20 by default) on a busy
-machine. The screenshots go to a scratch folder that the test prints; it is removed at the end
+machine. kwin-vers is KWin with --starts=N fresh starts on a busy machine, each window active
+with the focus in its first field, a real key landing there. The screenshots go to a scratch folder that the test prints; it is removed at the end
 unless --bewaar is given. Each desktop runs in a process of its own, since pyatspi stays with the
 first accessibility bus it meets.
 """
@@ -32,6 +33,9 @@ X_BUREAUBLADEN = ["mutter", "kwin", "xfwm4", "openbox"]
 WAYLAND_BUREAUBLADEN = ["sway", "sway-xwayland", "weston"]
 # mutter once more, started without an accessibility bus: a bus changes the timing.
 STILLE_BUREAUBLADEN = ["mutter-vers"]
+# KWin again, for fresh starts one after another on a busy machine: each window must be the
+# active one with the focus in its first field, however slowly it starts.
+VERSE_BUREAUBLADEN = ["kwin-vers"]
 # The window managers that offer minimise whatever the window asks.
 MINIMALISEREN_TOCH = {"kwin", "openbox"}
 # How often the print dialog's round trip is made: mutter's focus and activation events come in
@@ -459,6 +463,63 @@ def verse_starts(programma, map_, aantal):
     return zie
 
 
+def kwin_starts(programma, map_, aantal):
+    """Fresh starts under KWin with both cores kept busy: each window must become the active one
+    (as KWin says it on the root window and as the program tells over AT-SPI), with the focus in
+    its first answer field, where a real key lands. Each is waited for, not timed; when one does
+    not come, what KWin said of the window tells whether it held the window back (its focus
+    stealing prevention marks such a window as demanding attention) or the program did."""
+    zie = Bevindingen("kwin-vers")
+    begin = time.monotonic()
+    with Bureaublad("kwin") as b:
+        for _ in range(6):
+            b.start(["yes"], stdout=subprocess.DEVNULL)
+        lezer = b.lezer = Lezer(b)
+        duur = []
+        for nr in range(1, aantal + 1):
+            start = time.monotonic()
+            p = b.start_programma(programma)
+            venster = None
+            try:
+                venster = b.eigen_x_venster(p.pid, "^Quorbel v")
+                # The program on the bus is this start's, not the one before it.
+                lezer.wacht(lambda: (lambda a: a is not None and a.get_process_id() == p.pid)(
+                    lezer.app()), "start %d on the accessibility bus" % nr)
+                lezer.wacht(lambda: eerste_set_getekend(lezer), "start %d's first set" % nr)
+                wacht(lambda: b.actief_x() == int(venster, 16),
+                      "KWin to make start %d's window active" % nr)
+                lezer.wacht(lambda: actief(lezer, lezer.venster()),
+                            "start %d's window to say it is active" % nr)
+                focus_op_rij(lezer, 1)
+                duur.append(time.monotonic() - start)
+                b.typ("7")
+                lezer.wacht(lambda: tekst_van(veld(lezer, 1)) == "7",
+                            "start %d: a key typed into the first field" % nr)
+            except Fout:
+                f = lezer.focus()
+                print("start %d: focus on %r; KWin's active window %s; the window's state %s, "
+                      "user time %s" % (
+                          nr, f and f.name, b.actief_x(),
+                          venster and b.xprop(venster, "_NET_WM_STATE").strip(),
+                          venster and b.xprop(venster, "_NET_WM_USER_TIME").strip()),
+                      file=sys.stderr)
+                with open(os.path.join(b.map, "programma.log"), errors="replace") as f:
+                    print(f.read()[-2000:], file=sys.stderr)
+                with open(os.path.join(b.map, "kwin.log"), errors="replace") as f:
+                    print(f.read()[-2000:], file=sys.stderr)
+                b.schermafdruk(os.path.join(map_, "kwin-vers-%02d.png" % nr))
+                raise
+            finally:
+                b.stop(p)
+            lezer.wacht(lambda: lezer.app() is None, "start %d to leave the bus" % nr)
+        zie.zag("fresh starts", "%d of %d active with the focus in the first field, six busy "
+                "loops" % (aantal, aantal))
+        zie.zag("start to focus", "%.1f s at most, %.1f s median" % (
+            max(duur), sorted(duur)[len(duur) // 2]))
+        zie.zag("time", "%.1f s" % (time.monotonic() - begin))
+    return zie
+
+
 def knopen(boom):
     stapel = [boom]
     while stapel:
@@ -641,7 +702,11 @@ def ronde(b, lezer, zie, nr, venster=None, knoop=None, plaatje=None):
         lezer.pyatspi.STATE_FOCUSED), "the focus in the dialog's title")
     if nr == 0:
         if venster:
-            actief_id = b.actief_x()
+            # The program hears of its activation before the window manager says so on the
+            # root window (mutter 48 on a busy machine): what the test reads, it waits for.
+            actief_id = wacht(lambda: (lambda a: a if a not in (None, 0, int(venster, 16))
+                                       else None)(b.actief_x()),
+                              "the window manager to name the dialog the active window")
             d = "0x%x" % actief_id
             x, y, breed, hoog = b.geometrie_x(d)
             verwacht((breed, hoog) == (658, 333), "the active window is %d x %d" % (breed, hoog))
@@ -784,10 +849,17 @@ def bureaublad(naam, programma, map_):
         except Fout:
             for last in belasting:
                 b.stop(last)
+            # Where things stood when the check failed, whichever it was: the focus in any of
+            # the program's windows, and what the window manager calls active.
             try:
-                f = lezer.focus()
-                print("%s: focus on %r, window active: %s" % (
-                    naam, f and f.name, actief(lezer, lezer.venster())), file=sys.stderr)
+                for v in lezer.app() or []:
+                    f = next((o for o in lezer.alle(v) if o.getState().contains(
+                        lezer.pyatspi.STATE_FOCUSED)), None)
+                    print("%s: %r, active: %s, focus on %r" % (
+                        naam, v.name, actief(lezer, v), f and f.name), file=sys.stderr)
+                if naam in X_BUREAUBLADEN:
+                    print("%s: the window manager's active window: %s" % (
+                        naam, b.actief_x()), file=sys.stderr)
             except Exception:
                 pass
             try:
@@ -800,6 +872,11 @@ def bureaublad(naam, programma, map_):
         finally:
             zie.zag("time", "%.1f s" % (time.monotonic() - begin))
     return zie
+
+
+def alleen(naam):
+    """Whether the desktop runs alone: those that keep the cores busy on purpose."""
+    return naam.startswith("mutter") or naam.endswith("-vers")
 
 
 def main():
@@ -815,6 +892,8 @@ def main():
         try:
             if naam in STILLE_BUREAUBLADEN:
                 verse_starts(programma, map_, STARTS)
+            elif naam in VERSE_BUREAUBLADEN:
+                kwin_starts(programma, map_, STARTS)
             else:
                 bureaublad(naam, programma, map_)
         except Fout as f:
@@ -822,7 +901,8 @@ def main():
             return 1
         return 0
 
-    namen = argumenten[1:] or X_BUREAUBLADEN + WAYLAND_BUREAUBLADEN + STILLE_BUREAUBLADEN
+    namen = argumenten[1:] or (X_BUREAUBLADEN + WAYLAND_BUREAUBLADEN + STILLE_BUREAUBLADEN
+                               + VERSE_BUREAUBLADEN)
     map_ = tempfile.mkdtemp(prefix="quorbel-bureaubladen-")
     print("screenshots in", map_, flush=True)
     begin = time.monotonic()
@@ -831,8 +911,8 @@ def main():
     # keeps both cores busy on purpose, so it runs alone.
     lopend = []
     for naam in namen + [None]:
-        while lopend and (naam is None or len(lopend) >= 2 or naam.startswith("mutter")
-                          or any(n.startswith("mutter") for n, _ in lopend)):
+        while lopend and (naam is None or len(lopend) >= 2 or alleen(naam)
+                          or any(alleen(n) for n, _ in lopend)):
             for n, q in list(lopend):
                 if q.poll() is not None:
                     lopend.remove((n, q))
