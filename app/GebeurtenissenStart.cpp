@@ -112,14 +112,29 @@ std::optional<TXScherm> LeesXScherm(xcb_connection_t* c, int schermNummer) {
     const auto instellingenVraag = VraagAtoom(c, instellingenNaam);
     const auto waardenVraag = VraagAtoom(c, "_XSETTINGS_SETTINGS");
     const auto monitorVraag = xcb_randr_get_monitors(c, wortel, 1);
+    const auto primairVraag = xcb_randr_get_output_primary(c, wortel);
 
     TXScherm x;
     x.wortel = {0, 0, scherm->width_in_pixels, scherm->height_in_pixels};
+    // A monitor is primary by its own mark, or as the one that holds the primary output (Qt's
+    // test too: a monitor defined with xrandr --setmonitor carries no mark of its own).
+    xcb_randr_output_t primaireUitgang = XCB_NONE;
+    if (xcb_randr_get_output_primary_reply_t* p =
+            xcb_randr_get_output_primary_reply(c, primairVraag, nullptr)) {
+        primaireUitgang = p->output;
+        std::free(p);
+    }
     if (xcb_randr_get_monitors_reply_t* m = xcb_randr_get_monitors_reply(c, monitorVraag, nullptr)) {
         for (auto mi = xcb_randr_get_monitors_monitors_iterator(m); mi.rem;
-             xcb_randr_monitor_info_next(&mi))
-            x.monitoren.push_back(
-                {{mi.data->x, mi.data->y, mi.data->width, mi.data->height}, mi.data->primary != 0});
+             xcb_randr_monitor_info_next(&mi)) {
+            const xcb_randr_output_t* uitgangen = xcb_randr_monitor_info_outputs(mi.data);
+            const int aantal = xcb_randr_monitor_info_outputs_length(mi.data);
+            const bool houdtPrimaire =
+                primaireUitgang != XCB_NONE &&
+                std::find(uitgangen, uitgangen + aantal, primaireUitgang) != uitgangen + aantal;
+            x.monitoren.push_back({{mi.data->x, mi.data->y, mi.data->width, mi.data->height},
+                                   mi.data->primary != 0 || houdtPrimaire});
+        }
         std::free(m);
     }
 

@@ -168,10 +168,11 @@ std::optional<long> XInstellingenDpi(std::string_view bytes) {
 
 TRechthoek Vensterscherm(const TXScherm& scherm) {
     if (scherm.monitoren.empty()) return scherm.wortel;
-    const auto primair = std::find_if(scherm.monitoren.begin(), scherm.monitoren.end(),
+    // Where more than one counts as primary, the toolkit ends with the last.
+    const auto primair = std::find_if(scherm.monitoren.rbegin(), scherm.monitoren.rend(),
                                       [](const TMonitor& m) { return m.primair; });
     const TRechthoek vlak =
-        (primair != scherm.monitoren.end() ? *primair : scherm.monitoren.front()).vlak;
+        (primair != scherm.monitoren.rend() ? *primair : scherm.monitoren.front()).vlak;
     return vlak.Leeg() ? scherm.wortel : vlak;
 }
 

@@ -59,8 +59,8 @@ std::optional<int> XftDpi(std::string_view bronnen);
 // absent, of another type or when the bytes are cut short.
 std::optional<long> XInstellingenDpi(std::string_view bytes);
 
-// The monitor the window opens on: the primary one, else the first; the whole X screen when the
-// server lists none.
+// The monitor the window opens on: the primary one (the last, where several say so), else the
+// first; the whole X screen when the server lists none.
 TRechthoek Vensterscherm(const TXScherm& scherm);
 
 // That monitor's work area as the toolkit computes it: the monitor within _NET_WORKAREA; the whole

@@ -119,6 +119,11 @@ void TstSchaal::kiesSchaal_data() {
     QTest::newRow("two monitors, none primary: the first, large, fits")
         << TweeMonitoren(false, 192) << geen << true << 2.0 << 0.0;
     {
+        TXScherm x = TweeMonitoren(true, 192);
+        x.monitoren.front().primair = true;
+        QTest::newRow("two monitors, both primary: the last") << x << geen << true << 2.0 << 1.51 / 2;
+    }
+    {
         TSchaalOmgeving o;
         o.netWerkgebied = "1";
         QTest::newRow("two monitors, the work area trusted: the strut counts")
