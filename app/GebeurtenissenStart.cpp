@@ -124,7 +124,8 @@ std::optional<TXScherm> LeesXScherm(xcb_connection_t* c, int schermNummer) {
         primaireUitgang = p->output;
         std::free(p);
     }
-    if (xcb_randr_get_monitors_reply_t* m = xcb_randr_get_monitors_reply(c, monitorVraag, nullptr)) {
+    if (xcb_randr_get_monitors_reply_t* m =
+            xcb_randr_get_monitors_reply(c, monitorVraag, nullptr)) {
         for (auto mi = xcb_randr_get_monitors_monitors_iterator(m); mi.rem;
              xcb_randr_monitor_info_next(&mi)) {
             const xcb_randr_output_t* uitgangen = xcb_randr_monitor_info_outputs(mi.data);
@@ -139,8 +140,9 @@ std::optional<TXScherm> LeesXScherm(xcb_connection_t* c, int schermNummer) {
     }
 
     if (const xcb_atom_t werk = Atoom(c, werkVraag); werk != XCB_ATOM_NONE) {
-        const std::string w = Eigenschap(
-            c, xcb_get_property(c, false, wortel, werk, XCB_ATOM_CARDINAL, 0, 4), 32, XCB_ATOM_CARDINAL);
+        const std::string w =
+            Eigenschap(c, xcb_get_property(c, false, wortel, werk, XCB_ATOM_CARDINAL, 0, 4), 32,
+                       XCB_ATOM_CARDINAL);
         if (w.size() >= 16) {
             uint32_t v[4];
             std::memcpy(v, w.data(), sizeof v);
@@ -169,9 +171,8 @@ std::optional<TXScherm> LeesXScherm(xcb_connection_t* c, int schermNummer) {
             std::free(e);
         }
         if (eigenaar != XCB_WINDOW_NONE)
-            x.instellingenDpi = XInstellingenDpi(
-                Eigenschap(c, xcb_get_property(c, false, eigenaar, waarden, waarden, 0, 1 << 16), 8,
-                           waarden));
+            x.instellingenDpi = XInstellingenDpi(Eigenschap(
+                c, xcb_get_property(c, false, eigenaar, waarden, waarden, 0, 1 << 16), 8, waarden));
     }
     return x;
 }
@@ -192,9 +193,10 @@ bool TGebeurtenissen::KiesSchaalVooraf(int argc, char** argv, QSize besturingen)
     // in a list, and an X display named.
     const char* platform = Optie(argc, argv, "-platform");
     if (!platform) platform = std::getenv("QT_QPA_PLATFORM");
-    const std::string_view eerste = platform ? std::string_view(platform).substr(
-                                                   0, std::string_view(platform).find_first_of(";:"))
-                                             : std::string_view{};
+    const std::string_view eerste =
+        platform
+            ? std::string_view(platform).substr(0, std::string_view(platform).find_first_of(";:"))
+            : std::string_view{};
     if (!eerste.empty() && eerste != "xcb") return false;
     const char* naam = Optie(argc, argv, "-display");
     if (!naam) naam = std::getenv("DISPLAY");

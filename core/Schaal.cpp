@@ -64,7 +64,8 @@ double Afgerond(double ruw, const std::optional<std::string>& beleid) {
 // The desktop's dots per inch as the toolkit takes them for the screen.
 int Dpi(const TXScherm& scherm, const TSchaalOmgeving& omgeving) {
     constexpr int basis = 96;
-    if (const auto letter = GeheelGetal(omgeving.letterDpi); letter && *letter > 0 && *letter < 100000)
+    if (const auto letter = GeheelGetal(omgeving.letterDpi);
+        letter && *letter > 0 && *letter < 100000)
         return static_cast<int>(*letter);
     // XSETTINGS, where a settings daemon runs, overrides the resource; a value of 0 or less
     // counts as none at all.
@@ -108,7 +109,8 @@ std::optional<int> XftDpi(std::string_view bronnen) {
         bronnen = eind == std::string_view::npos ? std::string_view{} : bronnen.substr(eind + 1);
         if (regel.substr(0, naam.size()) != naam) continue;
         const std::string_view waarde = regel.substr(naam.size());
-        if (const auto geheel = GeheelGetal(waarde); geheel && *geheel >= -100000 && *geheel <= 100000)
+        if (const auto geheel = GeheelGetal(waarde);
+            geheel && *geheel >= -100000 && *geheel <= 100000)
             dpi = static_cast<int>(*geheel);
         else if (const auto getal = Getal(waarde); getal && std::abs(*getal) <= 100000)
             // An older desktop wrote it with a fraction.
@@ -122,7 +124,9 @@ std::optional<long> XInstellingenDpi(std::string_view bytes) {
     // setting: its type, a byte, its name's length, the name padded to 4, a serial, the value.
     std::size_t plek = 0;
     bool msb = false;
-    const auto genoeg = [&](std::size_t n) { return n <= bytes.size() && plek <= bytes.size() - n; };
+    const auto genoeg = [&](std::size_t n) {
+        return n <= bytes.size() && plek <= bytes.size() - n;
+    };
     const auto woord = [&](std::size_t n) -> std::uint32_t {
         std::uint32_t w = 0;
         for (std::size_t i = 0; i < n; ++i) {
@@ -183,7 +187,8 @@ TRechthoek Werkgebied(const TXScherm& scherm, const TSchaalOmgeving& omgeving) {
     return Doorsnede(monitor, *scherm.werkgebied);
 }
 
-TSchaalKeuze KiesSchaal(const TXScherm& scherm, const TSchaalOmgeving& omgeving, TMaat besturingen) {
+TSchaalKeuze KiesSchaal(const TXScherm& scherm, const TSchaalOmgeving& omgeving,
+                        TMaat besturingen) {
     TSchaalKeuze keuze;
     // Factors per screen and the screen's physical size decide in ways only the running toolkit
     // knows (by a screen's name or place in its list).

@@ -14,7 +14,8 @@ namespace {
 constexpr TMaat besturingen{888, 480};
 
 // A laptop screen of 1366 x 768 as its only monitor.
-TXScherm Laptop(std::string bronnen, std::optional<TRechthoek> werk = TRechthoek{0, 27, 1366, 741}) {
+TXScherm Laptop(std::string bronnen,
+                std::optional<TRechthoek> werk = TRechthoek{0, 27, 1366, 741}) {
     TXScherm x;
     x.wortel = {0, 0, 1366, 768};
     x.monitoren = {{{0, 0, 1366, 768}, false}};
@@ -95,7 +96,8 @@ void TstSchaal::kiesSchaal_data() {
 
     // One monitor: its work area decides, the desktop's dpi gives the scale.
     QTest::newRow("96 dpi: as it is") << Laptop(Dpi(96)) << geen << true << 1.0 << 0.0;
-    QTest::newRow("120 dpi: fits down to the buttons") << Laptop(Dpi(120)) << geen << true << 1.25 << 0.0;
+    QTest::newRow("120 dpi: fits down to the buttons")
+        << Laptop(Dpi(120)) << geen << true << 1.25 << 0.0;
     QTest::newRow("144 dpi, the panel's strut at the top: 146 %")
         << Laptop(Dpi(144)) << geen << true << 1.5 << 1.46 / 1.5;
     QTest::newRow("144 dpi, no work area set: the whole monitor, which fits")
@@ -109,7 +111,8 @@ void TstSchaal::kiesSchaal_data() {
     {
         TXScherm x = Laptop(Dpi(144));
         x.monitoren.clear();
-        QTest::newRow("no monitor listed: the whole X screen") << x << geen << true << 1.5 << 1.46 / 1.5;
+        QTest::newRow("no monitor listed: the whole X screen")
+            << x << geen << true << 1.5 << 1.46 / 1.5;
     }
 
     // Two monitors: only the one the window opens on, the primary (else the first), decides, and
@@ -121,7 +124,8 @@ void TstSchaal::kiesSchaal_data() {
     {
         TXScherm x = TweeMonitoren(true, 192);
         x.monitoren.front().primair = true;
-        QTest::newRow("two monitors, both primary: the last") << x << geen << true << 2.0 << 1.51 / 2;
+        QTest::newRow("two monitors, both primary: the last")
+            << x << geen << true << 2.0 << 1.51 / 2;
     }
     {
         TSchaalOmgeving o;
@@ -134,9 +138,11 @@ void TstSchaal::kiesSchaal_data() {
     }
 
     // The desktop's dpi as the toolkit reads it.
-    QTest::newRow("Xft.dpi missing: 96") << Laptop("Xft.antialias:\t1\n") << geen << true << 1.0 << 0.0;
+    QTest::newRow("Xft.dpi missing: 96")
+        << Laptop("Xft.antialias:\t1\n") << geen << true << 1.0 << 0.0;
     QTest::newRow("no resources at all: 96") << Laptop("") << geen << true << 1.0 << 0.0;
-    QTest::newRow("Xft.dpi not a number: 96") << Laptop("Xft.dpi:\tgroot\n") << geen << true << 1.0 << 0.0;
+    QTest::newRow("Xft.dpi not a number: 96")
+        << Laptop("Xft.dpi:\tgroot\n") << geen << true << 1.0 << 0.0;
     QTest::newRow("Xft.dpi with a blank for its tab: not read")
         << Laptop("Xft.dpi: 144\n") << geen << true << 1.0 << 0.0;
     QTest::newRow("Xft.dpi of 0: 96") << Laptop(Dpi(0)) << geen << true << 1.0 << 0.0;
@@ -152,7 +158,8 @@ void TstSchaal::kiesSchaal_data() {
         x.instellingenDpi = 192 * 1024;
         QTest::newRow("XSETTINGS before the resource") << x << geen << true << 2.0 << 1.46 / 2;
         x.instellingenDpi = 0;
-        QTest::newRow("XSETTINGS of 0: 96, the resource set aside") << x << geen << true << 1.0 << 0.0;
+        QTest::newRow("XSETTINGS of 0: 96, the resource set aside")
+            << x << geen << true << 1.0 << 0.0;
     }
 
     // The user's own settings.
@@ -235,8 +242,7 @@ void TstSchaal::xftDpi_data() {
     QTest::newRow("a class of its own") << QByteArray("Xft.dpiX:\t144\n") << 0;
     QTest::newRow("empty value") << QByteArray("Xft.dpi:\t\n") << 0;
     QTest::newRow("nothing") << QByteArray() << 0;
-    QTest::newRow("bytes of every kind")
-        << QByteArray("Xft.dpi:\t\xff\x00\x01", 12) << 0;
+    QTest::newRow("bytes of every kind") << QByteArray("Xft.dpi:\t\xff\x00\x01", 12) << 0;
 }
 
 void TstSchaal::xftDpi() {
@@ -252,7 +258,8 @@ void TstSchaal::xInstellingen_data() {
     const auto b = [](const std::string& s) { return QByteArray(s.data(), qsizetype(s.size())); };
     QTest::newRow("least significant byte first") << b(XInstellingen(false, 147456)) << 147456LL;
     QTest::newRow("most significant byte first") << b(XInstellingen(true, 98304)) << 98304LL;
-    QTest::newRow("another integer only") << b(XInstellingen(false, 1, "Net/DoubleClickTime")) << -1LL;
+    QTest::newRow("another integer only")
+        << b(XInstellingen(false, 1, "Net/DoubleClickTime")) << -1LL;
     QTest::newRow("cut short in the dpi's value")
         << b(XInstellingen(false, 147456)).chopped(2) << -1LL;
     QTest::newRow("empty") << QByteArray() << -1LL;
