@@ -193,14 +193,9 @@ bool TGebeurtenissen::KiesSchaalVooraf(int argc, char** argv, QSize besturingen)
     // in a list, and an X display named.
     const char* platform = Optie(argc, argv, "-platform");
     if (!platform) platform = std::getenv("QT_QPA_PLATFORM");
-    const std::string_view eerste =
-        platform
-            ? std::string_view(platform).substr(0, std::string_view(platform).find_first_of(";:"))
-            : std::string_view{};
-    if (!eerste.empty() && eerste != "xcb") return false;
     const char* naam = Optie(argc, argv, "-display");
     if (!naam) naam = std::getenv("DISPLAY");
-    if (!naam || !*naam) return false;
+    if (!OpX(platform, naam)) return false;
 
     int schermNummer = 0;
     xcb_connection_t* c = xcb_connect(naam, &schermNummer);

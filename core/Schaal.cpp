@@ -99,6 +99,12 @@ double SchaalDiePast(TMaat werkgebied, TMaat besturingen, double schaal) {
     return std::max(1.0, std::floor(past * 100) / 100);
 }
 
+bool OpX(const char* platform, const char* beeldscherm) {
+    const std::string_view p = platform ? platform : "";
+    const std::string_view eerste = p.substr(0, p.find_first_of(";:"));
+    return (eerste.empty() || eerste == "xcb") && beeldscherm && *beeldscherm;
+}
+
 std::optional<int> XftDpi(std::string_view bronnen) {
     // The toolkit reads the line exactly as xrdb writes it, name and tab; the last one counts.
     constexpr std::string_view naam = "Xft.dpi:\t";

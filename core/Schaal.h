@@ -51,6 +51,10 @@ struct TSchaalOmgeving {
         fysiekeDpi, netWerkgebied;
 };
 
+// Whether Qt opens on X: its platform (QT_QPA_PLATFORM or -platform; none: the default) is xcb,
+// alone or first in a list, and an X display is named (DISPLAY or -display).
+bool OpX(const char* platform, const char* beeldscherm);
+
 // Xft.dpi from a RESOURCE_MANAGER text: the last line "Xft.dpi:<tab>N" with a number (a fraction
 // rounded); none when absent or not a number.
 std::optional<int> XftDpi(std::string_view bronnen);

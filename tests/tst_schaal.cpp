@@ -79,6 +79,8 @@ class TstSchaal : public QObject {
 private slots:
     void kiesSchaal_data();
     void kiesSchaal();
+    void opX_data();
+    void opX();
     void xftDpi_data();
     void xftDpi();
     void xInstellingen_data();
@@ -228,6 +230,34 @@ void TstSchaal::kiesSchaal() {
     QCOMPARE(keuze.schaal, schaal);
     QCOMPARE(keuze.schaalFactor.has_value(), factor > 0);
     if (keuze.schaalFactor) QCOMPARE(*keuze.schaalFactor, factor);
+}
+
+void TstSchaal::opX_data() {
+    QTest::addColumn<QByteArray>("platform"); // null: not set
+    QTest::addColumn<QByteArray>("beeldscherm");
+    QTest::addColumn<bool>("opX");
+    const QByteArray geen;
+    QTest::newRow("the default, a display") << geen << QByteArray(":0") << true;
+    QTest::newRow("set empty: the default") << QByteArray("") << QByteArray(":0") << true;
+    QTest::newRow("xcb") << QByteArray("xcb") << QByteArray(":1.0") << true;
+    QTest::newRow("xcb with options") << QByteArray("xcb:nograb") << QByteArray(":0") << true;
+    QTest::newRow("xcb before wayland, as chosen under XWayland")
+        << QByteArray("xcb;wayland") << QByteArray(":0") << true;
+    QTest::newRow("wayland before xcb") << QByteArray("wayland;xcb") << QByteArray(":0") << false;
+    QTest::newRow("wayland") << QByteArray("wayland") << QByteArray(":0") << false;
+    QTest::newRow("offscreen") << QByteArray("offscreen") << QByteArray(":0") << false;
+    QTest::newRow("a name that starts like it") << QByteArray("xcbx") << QByteArray(":0") << false;
+    QTest::newRow("no display") << QByteArray("xcb") << geen << false;
+    QTest::newRow("an empty display") << geen << QByteArray("") << false;
+}
+
+void TstSchaal::opX() {
+    QFETCH(QByteArray, platform);
+    QFETCH(QByteArray, beeldscherm);
+    QFETCH(bool, opX);
+    QCOMPARE(OpX(platform.isNull() ? nullptr : platform.constData(),
+                 beeldscherm.isNull() ? nullptr : beeldscherm.constData()),
+             opX);
 }
 
 void TstSchaal::xftDpi_data() {
