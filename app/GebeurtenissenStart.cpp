@@ -49,10 +49,15 @@ void SluitBijStart() {
     }
 }
 
-// A command-line option of Qt's (`-display NAME`, `-platform NAME`) as QApplication will read it.
+// A command-line option of Qt's (`-display NAME`, `-platform NAME`, with one dash or two) as
+// QApplication will read it.
 const char* Optie(int argc, char** argv, std::string_view naam) {
-    for (int i = 1; i + 1 < argc; ++i)
-        if (argv[i] && argv[i] == naam) return argv[i + 1];
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (!argv[i]) continue;
+        std::string_view woord = argv[i];
+        if (woord.substr(0, 2) == "--") woord.remove_prefix(1);
+        if (woord == naam) return argv[i + 1];
+    }
     return nullptr;
 }
 
@@ -106,13 +111,16 @@ std::optional<TXScherm> LeesXScherm(xcb_connection_t* c, int schermNummer) {
     const xcb_screen_t* scherm = it.data;
     const xcb_window_t wortel = scherm->root;
 
-    // Every question at once, then the answers: one round trip for most.
+    // The questions that need no earlier answer go at once, then the answers are read.
+    constexpr uint32_t deelLengte = 8192; // RESOURCE_MANAGER's parts, in 32-bit units, as Qt reads
     const std::string instellingenNaam = "_XSETTINGS_S" + std::to_string(schermNummer);
     const auto werkVraag = VraagAtoom(c, "_NET_WORKAREA");
     const auto instellingenVraag = VraagAtoom(c, instellingenNaam);
     const auto waardenVraag = VraagAtoom(c, "_XSETTINGS_SETTINGS");
     const auto monitorVraag = xcb_randr_get_monitors(c, wortel, 1);
     const auto primairVraag = xcb_randr_get_output_primary(c, wortel);
+    auto bronVraag = xcb_get_property(c, false, wortel, XCB_ATOM_RESOURCE_MANAGER, XCB_ATOM_STRING,
+                                      0, deelLengte);
 
     TXScherm x;
     x.wortel = {0, 0, scherm->width_in_pixels, scherm->height_in_pixels};
@@ -151,13 +159,12 @@ std::optional<TXScherm> LeesXScherm(xcb_connection_t* c, int schermNummer) {
     }
 
     // RESOURCE_MANAGER, read in parts as Qt does.
-    for (uint32_t deel = 0;; deel += 8192) {
+    for (uint32_t deel = deelLengte;; deel += deelLengte) {
         bool meer = false;
-        x.bronnen += Eigenschap(c,
-                                xcb_get_property(c, false, wortel, XCB_ATOM_RESOURCE_MANAGER,
-                                                 XCB_ATOM_STRING, deel, 8192),
-                                8, XCB_ATOM_STRING, &meer);
+        x.bronnen += Eigenschap(c, bronVraag, 8, XCB_ATOM_STRING, &meer);
         if (!meer || x.bronnen.size() > (1u << 24)) break;
+        bronVraag = xcb_get_property(c, false, wortel, XCB_ATOM_RESOURCE_MANAGER, XCB_ATOM_STRING,
+                                     deel, deelLengte);
     }
 
     // A settings daemon's XSETTINGS, which Qt prefers to the resource.
