@@ -84,11 +84,18 @@ public:
     // program runs on X, unless the user chose a platform (QT_QPA_PLATFORM). See the README.
     static void KiesVenstersysteem();
 
-    // Once the QApplication exists and before any window does: where the desktop's scale makes
-    // the window's controls (`besturingen`, in window pixels: the whole width, and down to the
-    // lowest button) larger than the screen's work area, the program starts again at the largest
-    // scale at which they fit, never below 100 %. Qt fixes a program's scale before its first
-    // window exists, and it can only be chosen before the QApplication starts.
+    // Before the QApplication exists, on X: where the desktop's scale makes the window's controls
+    // (`besturingen`, in window pixels: the whole width, and down to the lowest button) larger
+    // than the work area of the screen the window opens on, the largest scale at which they fit
+    // is set (QT_SCALE_FACTOR, never below 100 %), read from the X server as Qt will read it.
+    // Returns false where the server cannot be asked first (another window system, an X server
+    // without RandR 1.5, scale settings of the user's that only Qt can resolve).
+    static bool KiesSchaalVooraf(int argc, char** argv, QSize besturingen);
+
+    // Once the QApplication exists and before any window does, where KiesSchaalVooraf could not
+    // choose: the same choice from the primary screen Qt reports, after which the program starts
+    // again at that scale. Qt fixes a program's scale before its first window exists, and it can
+    // only be chosen before the QApplication starts.
     static void PasSchaalAan(QSize besturingen);
 
     // Every control of the window is registered, so that a mouse move over a part of a control
@@ -248,12 +255,6 @@ private:
 // the window manager's frame: centred, but with its top-left corner, and so its title bar, always
 // on the work area. A window larger than the work area runs off at the bottom or the right.
 QPoint PlaatsInWerkgebied(const QRect& werkgebied, QSize buitenmaat);
-
-// The scale (device pixels to a window pixel) at which controls of `besturingen` window pixels fit
-// a work area of `werkgebied` device pixels, with room for a window manager's frame and title
-// bar: `schaal` itself where they fit at it, else the largest scale that fits (to a hundredth),
-// but never less than 1: below that the window would be smaller than its own design.
-double SchaalDiePast(QSize werkgebied, QSize besturingen, double schaal);
 
 // Tooltips of the whole program hide after an exact pause: Qt's own timing is some hundreds of
 // milliseconds off, so the tip is shown for long and closed by a precise timer of ours.

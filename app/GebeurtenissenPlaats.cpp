@@ -15,6 +15,9 @@ void TGebeurtenissen::MaakGewoonVenster() {
     // it from being resized. Some window managers (openbox, KWin) offer minimise all the same.
     venster->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                             Qt::WindowCloseButtonHint);
+    // On the primary screen, whose work area chose the scale: a window not yet placed would
+    // count as on the screen under its default place, the top-left one.
+    if (QScreen* primair = QGuiApplication::primaryScreen()) venster->setScreen(primair);
     // Placed before its native window exists: only then does the window manager take the place
     // for its frame's corner, title bar included (see PlaatsOpScherm).
     PlaatsOpScherm(venster);

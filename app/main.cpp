@@ -6,8 +6,10 @@
 
 int main(int argc, char* argv[]) {
     TGebeurtenissen::KiesVenstersysteem();
+    const bool schaalGekozen =
+        TGebeurtenissen::KiesSchaalVooraf(argc, argv, TForm1::besturingenMaat);
     QApplication app(argc, argv);
-    TGebeurtenissen::PasSchaalAan(TForm1::besturingenMaat);
+    if (!schaalGekozen) TGebeurtenissen::PasSchaalAan(TForm1::besturingenMaat);
     const TProgramma programma;
     TForm1 venster;
     venster.show();

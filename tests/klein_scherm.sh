@@ -2,11 +2,15 @@
 # The real program on a small laptop screen under a dark desktop: an X server of 1366 x 768 at
 # 125 % (Xft.dpi 120) and at 150 % (Xft.dpi 144), Xfce's panel taking part of the screen, and Qt's
 # GTK platform theme with Adwaita-dark. At 125 % the window keeps its scale; at 150 % its buttons
-# would run off the bottom, and the program takes the largest scale at which they fit. Under xfwm4, and under openbox, which places a window where it asks (xfwm4 keeps a
-# title bar on the screen itself), checks from outside that the window's frame, title bar
-# included, lies on the work area the panel leaves, and that CONTROLEER's face in the screenshot
-# is not the theme's dark grey. Usage: klein_scherm.sh BUILD_DIR [SCREENSHOT.png]; with a
-# screenshot, two more beside it show the tafelkaart and the print question.
+# would run off the bottom, and the program takes the largest scale at which they fit, chosen
+# before Qt starts: it starts once, in the process that was started. Under xfwm4, and under
+# openbox, which places a window where it asks (xfwm4 keeps a title bar on the screen itself),
+# checks from outside that the window's frame, title bar included, lies on the work area the
+# panel leaves, and that CONTROLEER's face in the screenshot is not the theme's dark grey; at
+# 150 % the accessibility registry knows the program once. Then two monitors side by side, the
+# primary one second and small: the window opens there at the scale that fits it. Usage:
+# klein_scherm.sh BUILD_DIR [SCREENSHOT.png]; with a screenshot, two more beside it show the
+# tafelkaart and the print question.
 set -euo pipefail
 # xfce4-panel keeps its settings through xfconf, on a session bus of the test's own.
 if [[ -z ${KLEIN_SCHERM_BUS:-} ]]; then
@@ -21,7 +25,22 @@ source "$(dirname "$0")/eigen_x.sh"
 start_x 1366x768 -noreset
 export HOME=$tmp XDG_CONFIG_HOME=$tmp/config XDG_RUNTIME_DIR=$tmp/run
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-unset QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS SESSION_MANAGER
+unset QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS SESSION_MANAGER AT_SPI_BUS_ADDRESS
+unset QT_ENABLE_HIGHDPI_SCALING QT_SCALE_FACTOR_ROUNDING_POLICY QT_FONT_DPI QT_USE_PHYSICAL_DPI
+
+# The accessibility bus on the test's own session bus; the registry starts on it when asked.
+/usr/libexec/at-spi-bus-launcher --launch-immediately >"$tmp/atspi.log" 2>&1 &
+pids+=($!)
+wacht dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress ||
+    fout "the accessibility bus did not start: $(cat "$tmp/atspi.log")"
+# The applications the accessibility registry knows, one a line: name, process, toolkit and the
+# number of windows.
+toepassingen() {
+    /usr/bin/python3 -c 'import pyatspi
+for a in pyatspi.Registry.getDesktop(0):
+    if a is not None: print(a.name, a.get_process_id(), a.toolkitName, a.childCount)'
+}
+kent_quorbel() { toepassingen | grep -q "^quorbel $pid Qt [1-9]"; }
 
 # The panel's own configuration, else it asks on its first start.
 kanaal=$XDG_CONFIG_HOME/xfce4/xfconf/xfce-perchannel-xml
@@ -58,14 +77,27 @@ EOF
 # Takes a screenshot into $2 and is true once it differs from $1.
 anders_dan() { import -window root "$2" && ! cmp -s "$1" "$2"; }
 
+# True when the window is the process the shell started, which still holds descriptor 9: it
+# started once.
+een_start() {
+    local venster=$1 wat=$2
+    ls -l "/proc/$pid/fd" | grep -q 'geerfd' ||
+        fout "at $wat the program lost its descriptor 9: it started itself again"
+    [[ $(xprop -id "$venster" -notype _NET_WM_PID | grep -o '[0-9]*$') == "$pid" ]] ||
+        fout "at $wat the window is not the started process's own"
+}
+
 # One round under the window manager that runs, at a scale in percent: the program started fresh,
 # checked, and ended.
 ronde() {
-    local beheerder=$1 procent=$2
+    # Qt's accessibility is on for any value of its variable but an empty one.
+    local beheerder=$1 procent=$2 toegankelijk=
+    ((procent == 150)) && toegankelijk=1
     echo "Xft.dpi: $((96 * procent / 100))" | xrdb -merge
-    # Descriptor 9, left open by whoever started it: the program keeps it, unless it starts
-    # itself again at another scale, which passes on none of the first process's descriptors.
-    XDG_CURRENT_DESKTOP=GNOME GTK_THEME=Adwaita:dark "$programma" 9>"$tmp/geerfd" >"$tmp/quorbel.log" 2>&1 &
+    # Descriptor 9, left open by whoever started it: the program keeps it, as it chooses its
+    # scale before Qt starts; a start of its own again would pass on none of it.
+    QT_LINUX_ACCESSIBILITY_ALWAYS_ON=$toegankelijk XDG_CURRENT_DESKTOP=GNOME GTK_THEME=Adwaita:dark \
+        "$programma" 9>"$tmp/geerfd" >"$tmp/quorbel.log" 2>&1 &
     pid=$!
     pids+=($pid)
     wacht sh -c "xdotool search --onlyvisible --name '^Quorbel v' | grep -q ." ||
@@ -74,11 +106,17 @@ ronde() {
     wacht sh -c "xprop -id $venster -notype _NET_FRAME_EXTENTS | grep -q '='" ||
         fout "$beheerder gave the window no frame"
     grep -q 'libqgtk3\.so' "/proc/$pid/maps" || fout "Qt did not load its GTK platform theme"
-    if ((procent == 125)); then
-        ls -l "/proc/$pid/fd" | grep -q 'geerfd' || fout "at 125 % the program lost its descriptor 9"
-    else
-        ! ls -l "/proc/$pid/fd" | grep -q 'geerfd' ||
-            fout "started again at $procent %, the program still holds the first one's descriptor 9"
+    een_start "$venster" "$procent %"
+    if [[ -n $toegankelijk ]]; then
+        # Known to the registry, once, with its window: Qt's, in the process started. Qt's GTK
+        # platform theme starts GTK in the same process, which adds an application of its own
+        # by the same name, without windows.
+        wacht kent_quorbel ||
+            fout "at $procent % the accessibility registry does not know the program: $(toepassingen | xargs)"
+        aantal=$(toepassingen | grep -c "^quorbel [0-9]* Qt " || true)
+        andere=$(toepassingen | grep "^quorbel " | grep -vc "^quorbel $pid " || true)
+        ((aantal == 1 && andere == 0)) ||
+            fout "at $procent % the accessibility registry knows the program $aantal times, and $andere times in another process: $(toepassingen | xargs)"
     fi
 
     # The client area's place on the screen and the frame round it: left, right, top, bottom.
@@ -150,4 +188,34 @@ wacht sh -c "xprop -root -notype _NET_WORKAREA | grep -o '[0-9]\\+' | sed -n 4p 
 read -r wx wy ww wh <<<"$(werkgebied)"
 ronde openbox 125
 ronde openbox 150
+
+# Two monitors side by side under openbox, each an X RandR monitor of its own: 1920 x 1080 first
+# and 1366 x 768 second, the primary one, which holds the X screen's output. At 200 % the window
+# fits the first whole, but the second only at 151 %: it opens on the second at that scale.
+start_x 3286x1080 -noreset
+openbox --sm-disable >"$tmp/openbox2.log" 2>&1 &
+pids+=($!)
+wacht sh -c 'xprop -root -notype _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
+    fout "openbox did not start on the second X server: $(cat "$tmp/openbox2.log")"
+xrandr --setmonitor groot 1920/508x1080/286+0+0 none >/dev/null
+xrandr --setmonitor klein 1366/361x768/203+1920+0 screen >/dev/null
+xrandr --output screen --primary
+[[ $(xrandr --listmonitors | head -n1) == "Monitors: 2" ]] || fout "no two monitors: $(xrandr --listmonitors)"
+echo "Xft.dpi: 192" | xrdb -merge
+"$programma" 9>"$tmp/geerfd" >"$tmp/quorbel.log" 2>&1 &
+pid=$!
+pids+=($pid)
+wacht sh -c "xdotool search --onlyvisible --name '^Quorbel v' | grep -q ." ||
+    fout "the main window did not appear on two monitors"
+venster=$(xdotool search --onlyvisible --name '^Quorbel v' | head -n1)
+wacht sh -c "xprop -id $venster -notype _NET_FRAME_EXTENTS | grep -q '='" || fout "openbox gave the window no frame"
+een_start "$venster" "two monitors"
+read -r x y < <(xwininfo -id "$venster" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {print x, $NF}')
+read -r b h < <(xwininfo -id "$venster" | awk '/Width:/ {b=$NF} /Height:/ {print b, $NF}')
+echo "two monitors at 200 %: window at $x,$y ${b}x$h"
+schaal=$(((h * 100 + 323) / 647))
+((schaal == 151)) || fout "on two monitors at 200 % the window is ${b}x$h: a scale of $schaal %, not 151 %"
+((x >= 1920 && x + b <= 3286)) || fout "on two monitors the window is at $x across, not on the primary one"
+kill "$pid"
+wait "$pid" 2>/dev/null || true
 echo "PASS"

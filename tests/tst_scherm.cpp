@@ -1,6 +1,7 @@
 // Our windows on a small screen: inside the screen's work area, the title bar always on it. The
 // program runs here at 125 % on a 1366 x 768 screen, where the window is taller than the screen.
 #include "Gebeurtenissen.h"
+#include "Schaal.h"
 #include "Vensterhulp.h"
 
 #include <QApplication>
@@ -73,7 +74,10 @@ void TstScherm::schaal() {
     QFETCH(QSize, werkgebied);
     QFETCH(double, schaal);
     QFETCH(double, verwacht);
-    QCOMPARE(SchaalDiePast(werkgebied, TForm1::besturingenMaat, schaal), verwacht);
+    const QSize besturingen = TForm1::besturingenMaat;
+    QCOMPARE(SchaalDiePast({werkgebied.width(), werkgebied.height()},
+                           {besturingen.width(), besturingen.height()}, schaal),
+             verwacht);
 }
 
 // The real window and its print question, placed on the 1366 x 768 screen at 125 %: the window's
