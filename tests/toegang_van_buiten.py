@@ -677,8 +677,10 @@ def diploma_volgt(programma):
     key and one sum wrong: "Nog niet geslaagd", that sum with its right product, OEFEN DEZE.
     The time is "geen tijd": nothing runs out however slowly the test types."""
     with Omgeving() as omgeving:
-        p = start_programma(omgeving, programma)
+        # Listening before the program starts: it asks which events are listened to as it
+        # starts, and a listener added meanwhile may reach it only in part.
         lezer = Lezer(omgeving)
+        p = start_programma(omgeving, programma)
         try:
             klaar_voor_toetsen(lezer)
             lezer.toets(lezer.sleutel(lezer.zoek("TAFELKAART")))
