@@ -683,12 +683,18 @@ def diploma_volgt(programma):
         p = start_programma(omgeving, programma)
         try:
             klaar_voor_toetsen(lezer)
-            lezer.toets(lezer.sleutel(lezer.zoek("TAFELKAART")))
-            knop = lezer.wacht(lambda: next(
+
+            def druk(o):
+                """Presses a control by the key binding AT-SPI gives it."""
+                toets_ = lezer.sleutel(o)
+                verwacht(toets_, "%r has no key" % o.name)
+                lezer.toets(toets_)
+
+            druk(lezer.zoek("TAFELKAART"))
+            druk(lezer.wacht(lambda: next(
                 (o for o in lezer.alle() if o.name == "TAFELDIPLOMA"
                  and o.getState().contains(lezer.pyatspi.STATE_SHOWING)), None),
-                "TAFELDIPLOMA on the map")
-            lezer.toets(lezer.sleutel(knop))
+                "TAFELDIPLOMA on the map"))
             paneel = lezer.wacht(lambda: next(
                 (o for o in lezer.alle() if o.name == "Tafeldiploma"
                  and o.getState().contains(lezer.pyatspi.STATE_SHOWING)), None),
@@ -719,7 +725,6 @@ def diploma_volgt(programma):
                            ("Home", "Tafels 1, 2, 3, 4, 5 en 10")])
             kies("Alt+Y", [("Home", "3½ minuut per 100 sommen"), ("End", "geen tijd")])
             begin = lezer.zoek("BEGIN", paneel)
-            toets_begin = lezer.sleutel(begin)
             stand = None
 
             def toets_af(merk, fout_bij):
@@ -749,14 +754,20 @@ def diploma_volgt(programma):
                     lezer.toets("Return")
                 return misser
 
-            def uitslag(titel):
-                """The result panel, with the focus and the title heard as it takes it."""
+            def uitslag(merk, titel):
+                """The result panel, with the focus and the title heard as it takes it (the first
+                focus event after the last answer field's since the mark)."""
                 uit = lezer.wacht(lambda: next(
                     (o for o in lezer.alle() if (o.name or "").startswith("Uitslag van de toets")
                      and o.getState().contains(lezer.pyatspi.STATE_SHOWING)), None),
                     "the result")
                 lezer.wacht(lambda: uit.getState().contains(lezer.pyatspi.STATE_FOCUSED),
                             "the focus on the result")
+                gehoord = []
+                for s, b, d, _, n in lezer.gebeurtenissen[merk:]:
+                    if s == "object:state-changed:focused" and d == 1:
+                        gehoord = [] if lezer.is_rol(b, "TEXT") else gehoord + [n]
+                verwacht(gehoord and gehoord[0] == uit.name, "the focus came with %r" % gehoord)
                 verwacht(uit.name.startswith("Uitslag van de toets: " + titel),
                          "the result reads %r" % uit.name)
                 lezer.zoek(titel, uit)
@@ -765,21 +776,20 @@ def diploma_volgt(programma):
                              and o.getState().contains(lezer.pyatspi.STATE_SHOWING)}
 
             merk = len(lezer.gebeurtenissen)
-            lezer.toets(toets_begin)
+            druk(begin)
             toets_af(merk, None)
-            uit, knoppen = uitslag("Geslaagd!")
+            uit, knoppen = uitslag(merk, "Geslaagd!")
             verwacht("DIPLOMA AFDRUKKEN" in knoppen and "OEFEN DEZE" not in knoppen,
                      "the passed result offers %s" % sorted(knoppen))
-            verwacht(lezer.sleutel(knoppen["DIPLOMA AFDRUKKEN"]),
-                     "DIPLOMA AFDRUKKEN has no key")
+            verwacht(lezer.sleutel(knoppen["DIPLOMA AFDRUKKEN"]), "DIPLOMA AFDRUKKEN has no key")
 
             # OPNIEUW by its key: the same test from its first sum, one sum wrong.
             merk = len(lezer.gebeurtenissen)
-            lezer.toets(lezer.sleutel(knoppen["OPNIEUW"]))
+            druk(knoppen["OPNIEUW"])
             lezer.wacht(lambda: not uit.getState().contains(lezer.pyatspi.STATE_SHOWING),
                         "the result to close")
             misser = toets_af(merk, 24)
-            uit, knoppen = uitslag("Nog niet geslaagd")
+            uit, knoppen = uitslag(merk, "Nog niet geslaagd")
             verwacht(uit.name == "Uitslag van de toets: Nog niet geslaagd. 1 fout. " + misser,
                      "the result reads %r, the wrong sum was %r" % (uit.name, misser))
             verwacht(any(misser in (o.name or "") for o in lezer.alle(uit)
