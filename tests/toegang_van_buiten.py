@@ -703,7 +703,7 @@ def diploma_volgt(programma):
             verwacht(len(keuzes) == 2, "the panel has %d choice lists" % len(keuzes))
 
             def kies(toets_, verwachte_keuze):
-                """Reaches a choice list by its key, moves its choice with one key, and hears it."""
+                """Reaches a choice list by its key, moves its choice key by key, hears each."""
                 keuze = next((o for o in keuzes if lezer.sleutel(o) == toets_), None)
                 verwacht(keuze, "no choice list has the key " + toets_)
                 lezer.toets(toets_)
@@ -744,7 +744,7 @@ def diploma_volgt(programma):
                     if stand is None:
                         stand = lezer.zoek("Toets Som 1 van 60")
                     lezer.wacht(lambda: stand.name == "Toets Som %d van 60" % n,
-                                "the standing at sum %d, not %r" % (n, stand.name))
+                                "the standing to read Som %d van 60" % n)
                     v, t = int(m.group(3)), int(m.group(4))
                     antwoord = v * t + (1 if n == fout_bij else 0)
                     if n == fout_bij:
