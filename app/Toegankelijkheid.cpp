@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QAccessibleWidget>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -212,6 +213,22 @@ private:
     int Grens(int plaats) const { return qBound(0, plaats, characterCount()); }
 };
 
+// A choice list with a shortcut stays a list: named by the choice it shows, as Qt names its own
+// lists here (its label is the one that points at it), so that the choice is heard, and a new
+// one as an arrow makes it.
+class TKeuzeToegang : public TBesturingToegang {
+public:
+    explicit TKeuzeToegang(QComboBox* keuze)
+        : TBesturingToegang(keuze, QAccessible::ComboBox, setFocusAction()) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value ||
+            (t == QAccessible::Name && widget()->accessibleName().isEmpty()))
+            return static_cast<QComboBox*>(widget())->currentText();
+        return TBesturingToegang::text(t);
+    }
+};
+
 // A panel: a grouping, not a window, whose decorative labels stay out of the reading order.
 class TGroepToegang : public QAccessibleWidget {
 public:
@@ -257,6 +274,7 @@ QAccessibleInterface* Fabriek(const QString& klasse, QObject* object) {
         return new QAccessibleWidget(w, QAccessible::StaticText);
     if (!SneltoetsVan(w)) return nullptr;
     if (auto* veld = qobject_cast<QLineEdit*>(w)) return new TVeldToegang(veld);
+    if (auto* keuze = qobject_cast<QComboBox*>(w)) return new TKeuzeToegang(keuze);
     if (qobject_cast<QCheckBox*>(w))
         return new TBesturingToegang(w, QAccessible::CheckBox,
                                      QAccessibleActionInterface::toggleAction());

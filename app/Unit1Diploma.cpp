@@ -46,6 +46,8 @@ void TForm1::MaakDiploma() {
         g.OpMuisBeweging(paneel, [this] { WisHelp(); });
         KoppelHulp(*paneel);
         ZetVasteNamen(*paneel);
+        // The panel itself too: a screen reader names it as the focus comes into it.
+        ZetVasteNaam(*paneel);
     }
     g.OpKlik(DiplomaKeuze->DiplomaBegin, [this] { DiplomaBeginClick(); });
     g.OpKlik(DiplomaKeuze->DiplomaSluiten, [this] { DiplomaSluitenClick(); });
@@ -342,8 +344,10 @@ void TForm1::BeeindigDiploma(bool beoordeeld) {
 // ---- The result's buttons ------------------------------------------------------------------
 
 void TForm1::DiplomaOpnieuwClick() {
-    DiplomaUitslag->hide();
+    // The new test's first field takes the focus from the panel, named for its sum; the panel
+    // hidden first would hand the focus to that field while it still named the drill's exercise.
     DiplomaBeginClick();
+    DiplomaUitslag->hide();
 }
 
 void TForm1::DiplomaOefenKnopClick() {

@@ -6,6 +6,7 @@ accessibility bus, driven with real key events only (xdotool) and read through A
     toegang_van_buiten.py PROGRAM          the keyboard and AT-SPI checks
     toegang_van_buiten.py PROGRAM --orca   Orca follows a keyboard-only set
     toegang_van_buiten.py PROGRAM --tafelkaart   three sets, the tafelkaart, a practice round
+    toegang_van_buiten.py PROGRAM --tafeldiploma   the tafeldiploma's test passed, then missed
 
 Every service is started here and stopped again, whatever happens. QUORBEL_SCHERMEN ("71-74")
 limits the X display numbers tried; by default the X server picks a free one itself.
@@ -40,6 +41,8 @@ VENSTERROLLEN = ("FRAME", "WINDOW", "DIALOG")
 OEFENING = re.compile(r"^Oefening (\d+): (-?\d+) maal (-?\d+)(?:, (goed|fout)(?:: (-?\d+))?)?$")
 # A cell of a fact in the rows on screen (or its twin's) names no product.
 KAARTCEL = re.compile(r"^(\d+) maal (\d+)(?: is (\d+))?: (nog niet gemaakt|fout|goed|vlot)$")
+# A sum of the tafeldiploma's test, as its answer field is named when the focus reaches it.
+DIPLOMASOM = re.compile(r"^Som (\d+) van (\d+): (\d+) maal (\d+)$")
 
 
 class Fout(Exception):
@@ -205,9 +208,12 @@ class Lezer:
         self.context = GLib.MainContext.default()
         self.env = omgeving.env
         self.gebeurtenissen = []
+        # Qt tells of a new choice in a list only to those who listen to value changes, as a
+        # screen reader does.
         pyatspi.Registry.registerEventListener(
             self.ontvang, "object:state-changed:focused", "object:property-change:accessible-name",
-            "object:property-change:accessible-description")
+            "object:property-change:accessible-description",
+            "object:property-change:accessible-value")
 
     def ontvang(self, e):
         try:
@@ -663,6 +669,144 @@ def tafelkaart_volgt(programma):
             raise
 
 
+def diploma_volgt(programma):
+    """A pupil with the keyboard alone takes the tafeldiploma's test of 60 sums twice: the map
+    and TAFELDIPLOMA by their keys, the level and the time chosen with keys and heard, BEGIN by
+    its key; each sum read from what a screen reader hears as the focus reaches it, its product
+    typed, Enter. First every sum right: "Geslaagd!" and DIPLOMA AFDRUKKEN; then OPNIEUW by its
+    key and one sum wrong: "Nog niet geslaagd", that sum with its right product, OEFEN DEZE.
+    The time is "geen tijd": nothing runs out however slowly the test types."""
+    with Omgeving() as omgeving:
+        # Listening before the program starts: it asks which events are listened to as it
+        # starts, and a listener added meanwhile may reach it only in part.
+        lezer = Lezer(omgeving)
+        p = start_programma(omgeving, programma)
+        try:
+            klaar_voor_toetsen(lezer)
+
+            def druk(o):
+                """Presses a control by the key binding AT-SPI gives it."""
+                toets_ = lezer.sleutel(o)
+                verwacht(toets_, "%r has no key" % o.name)
+                lezer.toets(toets_)
+
+            druk(lezer.zoek("TAFELKAART"))
+            druk(lezer.wacht(lambda: next(
+                (o for o in lezer.alle() if o.name == "TAFELDIPLOMA"
+                 and o.getState().contains(lezer.pyatspi.STATE_SHOWING)), None),
+                "TAFELDIPLOMA on the map"))
+            paneel = lezer.wacht(lambda: next(
+                (o for o in lezer.alle() if o.name == "Tafeldiploma"
+                 and o.getState().contains(lezer.pyatspi.STATE_SHOWING)), None),
+                "the panel Tafeldiploma")
+            keuzes = [o for o in lezer.alle(paneel) if lezer.is_rol(o, "COMBO_BOX")]
+            verwacht(len(keuzes) == 2, "the panel has %d choice lists" % len(keuzes))
+
+            def kies(toets_, verwachte_keuze):
+                """Reaches a choice list by its key, moves its choice key by key, hears each."""
+                keuze = next((o for o in keuzes if lezer.sleutel(o) == toets_), None)
+                verwacht(keuze, "no choice list has the key " + toets_)
+                lezer.toets(toets_)
+                lezer.wacht(lambda: keuze.getState().contains(lezer.pyatspi.STATE_FOCUSED),
+                            "the focus on the list of " + toets_)
+                for toets_in_lijst, keuze_na in verwachte_keuze:
+                    merk = len(lezer.gebeurtenissen)
+                    lezer.toets(toets_in_lijst)
+                    lezer.wacht(lambda: keuze.name == keuze_na, "%s to choose %r, not %r"
+                                % (toets_in_lijst, keuze_na, keuze.name))
+                    # A screen reader hears the new choice of the list that has the focus.
+                    lezer.wacht(lambda: any(s == "object:property-change:accessible-name"
+                                            and b == keuze
+                                            for s, b, _, _, _ in lezer.gebeurtenissen[merk:]),
+                                "the new choice announced")
+
+            # The level's key, then both ends of its list; the time's likewise, "geen tijd" last.
+            kies("Alt+W", [("End", "Alle tafels 1 t/m 10"),
+                           ("Home", "Tafels 1, 2, 3, 4, 5 en 10")])
+            kies("Alt+Y", [("Home", "3½ minuut per 100 sommen"), ("End", "geen tijd")])
+            begin = lezer.zoek("BEGIN", paneel)
+            stand = None
+
+            def toets_af(merk, fout_bij):
+                """The 60 sums, each as heard when the focus reaches it (the first after the mark
+                in the events); a wrong answer, one more than the product, for the sum numbered
+                `fout_bij`. Returns that sum's line in the result ("7 x 8 = 57, goed is 56")."""
+                nonlocal stand
+                misser = None
+                for n in range(1, 61):
+                    gehoord = lezer.wacht(lambda: namen_bij_focus(lezer, merk),
+                                          "the focus on sum %d" % n)
+                    for naam, laat in gehoord:
+                        m = DIPLOMASOM.match(naam or "")
+                        verwacht(m and int(m.group(1)) == n and m.group(2) == "60",
+                                 "the focus on sum %d was heard as %r" % (n, naam))
+                        verwacht(not laat, "%r was renamed after its focus event" % naam)
+                    if stand is None:
+                        stand = lezer.zoek("Toets Som 1 van 60")
+                    lezer.wacht(lambda: stand.name == "Toets Som %d van 60" % n,
+                                "the standing to read Som %d van 60" % n)
+                    v, t = int(m.group(3)), int(m.group(4))
+                    antwoord = v * t + (1 if n == fout_bij else 0)
+                    if n == fout_bij:
+                        misser = "%d x %d = %d, goed is %d" % (v, t, antwoord, v * t)
+                    merk = len(lezer.gebeurtenissen)
+                    lezer.typ(str(antwoord))
+                    lezer.toets("Return")
+                return misser
+
+            def uitslag(merk, titel):
+                """The result panel, with the focus and the title heard as it takes it (the first
+                focus event after the last answer field's since the mark)."""
+                uit = lezer.wacht(lambda: next(
+                    (o for o in lezer.alle() if (o.name or "").startswith("Uitslag van de toets")
+                     and o.getState().contains(lezer.pyatspi.STATE_SHOWING)), None),
+                    "the result")
+                lezer.wacht(lambda: uit.getState().contains(lezer.pyatspi.STATE_FOCUSED),
+                            "the focus on the result")
+                gehoord = []
+                for s, b, d, _, n in lezer.gebeurtenissen[merk:]:
+                    if s == "object:state-changed:focused" and d == 1:
+                        gehoord = [] if lezer.is_rol(b, "TEXT") else gehoord + [n]
+                verwacht(gehoord and gehoord[0] == uit.name, "the focus came with %r" % gehoord)
+                verwacht(uit.name.startswith("Uitslag van de toets: " + titel),
+                         "the result reads %r" % uit.name)
+                lezer.zoek(titel, uit)
+                return uit, {o.name: o for o in lezer.alle(uit)
+                             if lezer.is_rol(o, "PUSH_BUTTON")
+                             and o.getState().contains(lezer.pyatspi.STATE_SHOWING)}
+
+            merk = len(lezer.gebeurtenissen)
+            druk(begin)
+            toets_af(merk, None)
+            uit, knoppen = uitslag(merk, "Geslaagd!")
+            verwacht("DIPLOMA AFDRUKKEN" in knoppen and "OEFEN DEZE" not in knoppen,
+                     "the passed result offers %s" % sorted(knoppen))
+            verwacht(lezer.sleutel(knoppen["DIPLOMA AFDRUKKEN"]), "DIPLOMA AFDRUKKEN has no key")
+
+            # OPNIEUW by its key: the same test from its first sum, one sum wrong.
+            merk = len(lezer.gebeurtenissen)
+            druk(knoppen["OPNIEUW"])
+            lezer.wacht(lambda: not uit.getState().contains(lezer.pyatspi.STATE_SHOWING),
+                        "the result to close")
+            misser = toets_af(merk, 24)
+            uit, knoppen = uitslag(merk, "Nog niet geslaagd")
+            verwacht(uit.name == "Uitslag van de toets: Nog niet geslaagd. 1 fout. " + misser,
+                     "the result reads %r, the wrong sum was %r" % (uit.name, misser))
+            verwacht(any(misser in (o.name or "") for o in lezer.alle(uit)
+                         if lezer.is_rol(o, "LABEL")), "no text of the result names " + misser)
+            verwacht("OEFEN DEZE" in knoppen and "DIPLOMA AFDRUKKEN" not in knoppen,
+                     "the missed result offers %s" % sorted(knoppen))
+            verwacht(lezer.sleutel(knoppen["OEFEN DEZE"]), "OEFEN DEZE has no key")
+        except Fout:
+            if p.poll() is None:
+                print("focus:", lezer.focus() and lezer.focus().name, file=sys.stderr)
+            for s, b, d1, d, n in lezer.gebeurtenissen[-40:]:
+                print("  ", s, b.name, d1, n, file=sys.stderr)
+            with open(os.path.join(omgeving.map, "programma.log"), errors="replace") as f:
+                print(f.read()[-3000:], file=sys.stderr)
+            raise
+
+
 def orca_volgt(programma):
     """The screen reader Orca, with no speech synthesiser, follows a keyboard-only set and the
     next one: what it would say it writes to its debug log. The test reads only that, and
@@ -831,6 +975,8 @@ def main():
             orca_volgt(programma)
         elif "--tafelkaart" in sys.argv[2:]:
             tafelkaart_volgt(programma)
+        elif "--tafeldiploma" in sys.argv[2:]:
+            diploma_volgt(programma)
         else:
             toetsenbord_en_lezer(programma)
     except Fout as f:

@@ -100,11 +100,14 @@ class TstTafeldiplomaVenster : public QObject {
 private slots:
     void knopInDeKaart();
     void paneel();
+    void keuzeGehoord_data();
+    void keuzeGehoord();
     void sluiten_data();
     void sluiten();
     void geslaagd_data();
     void geslaagd();
     void eenFout();
+    void opnieuwGehoord();
     void tijdOp();
     void terugBinnenHetTiental();
     void vensterVerlaten();
@@ -182,6 +185,49 @@ void TstTafeldiplomaVenster::paneel() {
     Typ(naam, QStringLiteral("Ada"));
     Enter(naam);
     QVERIFY(o.w->DiplomaLoopt());
+}
+
+void TstTafeldiplomaVenster::keuzeGehoord_data() {
+    QTest::addColumn<QString>("lijst");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<int>("toets");
+    QTest::addColumn<QString>("keuze");
+    QTest::newRow("level, End") << "DiplomaNiveau"
+                                << "Toets:" << int(Qt::Key_End) << "Alle tafels 1 t/m 10";
+    QTest::newRow("time, Home") << "DiplomaTijd"
+                                << "Tijd:" << int(Qt::Key_Home) << "3½ minuut per 100 sommen";
+    QTest::newRow("time, End") << "DiplomaTijd"
+                               << "Tijd:" << int(Qt::Key_End) << "geen tijd";
+}
+
+// A screen reader finds each choice list in the panel a list, named by the choice it shows, with
+// its label and its Alt key; a key that changes the choice changes the name.
+void TstTafeldiplomaVenster::keuzeGehoord() {
+    QFETCH(QString, lijst);
+    QFETCH(QString, label);
+    QFETCH(int, toets);
+    QFETCH(QString, keuze);
+    TOpstelling o;
+    OpenDiploma(*o.w);
+    QCOMPARE(Zoek(*o.w, "Tafeldiploma")->accessibleName(), QStringLiteral("Tafeldiploma"));
+    auto* lijstje = Zoek<QComboBox>(*o.w, lijst);
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(lijstje);
+    QCOMPARE(a->role(), QAccessible::ComboBox);
+    QCOMPARE(a->text(QAccessible::Name), lijstje->currentText());
+    QStringList labels;
+    for (const auto& [ander, relatie] : a->relations(QAccessible::Label))
+        labels << ander->text(QAccessible::Name);
+    QCOMPARE(labels, QStringList{label});
+    QAccessibleActionInterface* acties = a->actionInterface();
+    QVERIFY(acties);
+    const QString sneltoets = Sneltoets(lijst).toString(QKeySequence::PortableText);
+    QCOMPARE(acties->keyBindingsForAction(acties->actionNames().value(0)), QStringList{sneltoets});
+    DrukToets(Sneltoets(lijst));
+    QCOMPARE(QApplication::focusWidget(), lijstje);
+    QTest::keyClick(lijstje, Qt::Key(toets));
+    QCOMPARE(lijstje->currentText(), keuze);
+    QCOMPARE(a->text(QAccessible::Name), keuze);
+    QCOMPARE(a->text(QAccessible::Value), keuze);
 }
 
 void TstTafeldiplomaVenster::sluiten_data() {
@@ -321,6 +367,31 @@ void TstTafeldiplomaVenster::eenFout() {
     QVERIFY(!Zoek(*o.w, "DiplomaUitslag")->isVisible());
     const QString som = fout.section(QStringLiteral(" = "), 0, 0);
     QVERIFY2(Oefeningen(*o.w).contains(som), qPrintable(Oefeningen(*o.w).join(", ") + " / " + som));
+}
+
+// OPNIEUW by its key: the first field a screen reader hears is the new test's first sum, named so
+// as the focus reaches it; nothing of the drill is heard on the way.
+void TstTafeldiplomaVenster::opnieuwGehoord() {
+    TOpstelling o;
+    BeginToets(*o.w, 0, 3);
+    Maak(*o.w, o.klok, 60, Goed);
+    QVERIFY(Zoek(*o.w, "DiplomaUitslag")->hasFocus());
+    // Qt hands a screen reader the focus event as it reports the change: the name read here is
+    // the one heard.
+    QStringList gehoord;
+    const auto verbinding =
+        connect(qApp, &QApplication::focusChanged, qApp, [&gehoord](QWidget*, QWidget* nu) {
+            if (nu) gehoord << QAccessible::queryAccessibleInterface(nu)->text(QAccessible::Name);
+        });
+    DrukToets(Sneltoets("DiplomaOpnieuw"));
+    disconnect(verbinding);
+    QVERIFY(o.w->DiplomaLoopt());
+    QCOMPARE(FocusRij(*o.w), 1);
+    QVERIFY(!gehoord.isEmpty());
+    QCOMPARE(gehoord.last(), Zoek(*o.w, Rij(1, "Result"))->accessibleName());
+    // Before it, OPNIEUW pressed at most: no answer field.
+    for (const QString& naam : gehoord.first(gehoord.size() - 1))
+        QVERIFY2(naam == QStringLiteral("OPNIEUW"), qPrintable(gehoord.join(" / ")));
 }
 
 // At the norm the test ends where it stands: the half-typed answer judged as it stands, the rest
