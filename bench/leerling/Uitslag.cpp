@@ -234,7 +234,8 @@ std::string Week(TModel model, const TOpties& opties) {
                     if (const auto v = LeesCode(code, les.dag).Voortgang)
                         for (const std::uint64_t t : moeilijkeTermen)
                             for (const std::uint64_t w : moeilijkeTermen) {
-                                const TCodeStaat c = v->Staat(static_cast<int>(t), static_cast<int>(w));
+                                const TCodeStaat c =
+                                    v->Staat(static_cast<int>(t), static_cast<int>(w));
                                 r[7] += c == TCodeStaat::Zwak;
                                 r[8] += c == TCodeStaat::Vlot;
                             }
