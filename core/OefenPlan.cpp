@@ -187,11 +187,15 @@ std::vector<TOefenRij> TOefenPlan::VolgendeSet(const TSessieVerslag& verslag,
         bezet.insert(f);
         bezet.insert(Tweeling(f));
     };
-    // Earlier weak facts are checked before they are practised; a few a set, so that today's
-    // misses are practised too.
+    // Earlier weak facts are checked before they are practised; a few a set, and never before a
+    // fact that was due in an earlier set already, so that today's misses are never kept waiting.
+    std::size_t teLaat = 0;
+    for (const auto& [sleutel, f] : feiten)
+        if (f.actief && !f.toetsen && f.due < setNummer && !IsVlot(verslag, sleutel)) ++teLaat;
     const std::vector<TFeitSleutel> teToetsen = TeToetsen(verslag);
+    const std::size_t eerstePlaatsen = std::min(maxEerderEerst, ruimte - std::min(teLaat, ruimte));
     for (const TFeitSleutel& f : teToetsen) {
-        if (inSet.size() >= std::min(ruimte, maxEerderEerst)) break;
+        if (inSet.size() >= eerstePlaatsen) break;
         if (!bezet.count(f)) vraag(f);
     }
     for (const TFeitSleutel& f : InOefening(verslag)) {

@@ -199,9 +199,14 @@ void TstOefenPlan::schema() {
 void TstOefenPlan::belofte_data() {
     QTest::addColumn<int>("zaad");
     QTest::addColumn<int>("zwak"); // weak facts before practice
-    for (const int zaad : {1, 2, 3, 4, 5})
-        for (const int zwak : {8, 40})
-            QTest::addRow("seed %d, %d weak", zaad, zwak) << zaad << zwak;
+    // Yesterday's code read first: every pair of 3, 4, 6, 7, 8 and 9 weak, the table of 1 weak,
+    // the pairs with a 2 "vlot".
+    QTest::addColumn<bool>("metCode");
+    for (const bool metCode : {false, true})
+        for (const int zaad : {1, 2, 3, 4, 5})
+            for (const int zwak : {8, 40})
+                QTest::addRow("seed %d, %d weak%s", zaad, zwak, metCode ? ", a code" : "")
+                    << zaad << zwak << metCode;
 }
 
 // The scheduler's promises under a pupil who knows the tables of 1, 2, 5 and 10 and answers the
@@ -220,6 +225,17 @@ void TstOefenPlan::belofte() {
             ++n;
         }
     TOefening_ o(geschiedenis);
+    QFETCH(bool, metCode);
+    if (metCode) {
+        TVoortgang code;
+        for (const int a : {3, 4, 6, 7, 8, 9})
+            for (const int b : {3, 4, 6, 7, 8, 9})
+                code.Paar(a, b) = TCodeStaat::Zwak;
+        for (int b = 2; b <= 9; ++b)
+            code.Paar(2, b) = TCodeStaat::Vlot;
+        code.TafelVanEen = TCodeStaat::Zwak;
+        o.verslag.LeesEerder(code, 1);
+    }
     std::mt19937 pupil(static_cast<std::uint32_t>(zaad));
     std::set<TFeitSleutel> ooitGenomen;
     std::map<TFeitSleutel, std::uint64_t> dueSinds;
@@ -252,6 +268,10 @@ void TstOefenPlan::belofte() {
         o.Antwoord(antwoorden);
         for (const TFeitSleutel& f : o.plan().InOefening(o.verslag))
             ooitGenomen.insert(f);
+        // Earlier weak facts not met yet are taken in too, though not all are in practice's rows.
+        for (std::uint64_t t = 1; t <= 10; ++t)
+            for (std::uint64_t v = 1; v <= 10; ++v)
+                if (o.verslag.Eerder(t, v) == TCodeStaat::Zwak) ooitGenomen.insert({t, v});
         std::size_t nietVlot = 0;
         for (const TFeitSleutel& f : ooitGenomen)
             if (o.verslag.Staat(f.first, f.second, o.grens) != TKaartStaat::Vlot) ++nietVlot;
