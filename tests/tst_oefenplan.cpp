@@ -426,17 +426,26 @@ void TstOefenPlan::eersteSetNaCode_data() {
     const QString vandaag = QStringLiteral("3x3- 4x4- 6x6- 7x7- 8x8- 9x3+1000 9x4+1000 9x6+1000 "
                                            "9x7+1000 9x8+1000");
     QTest::newRow("five hard pairs: three checked first, two in the room left")
-        << "" << "3x4 6x7 7x8 8x9 4x9" << "" << 1 << "4x3 7x6 8x7 9x4 9x8" << 0 << 10;
+        << ""
+        << "3x4 6x7 7x8 8x9 4x9"
+        << "" << 1 << "4x3 7x6 8x7 9x4 9x8" << 0 << 10;
     QTest::newRow("today's miss keeps its place after three earlier ones")
-        << "6x9- | 6x9-" << "3x4 6x7 7x8 8x9 4x9" << "" << 1 << "4x3 6x9 7x6 8x7 9x4" << 0 << 11;
-    QTest::newRow("easy weak pairs are checked among the known rows")
-        << "" << "2x7 2x8 5x6" << "" << 1 << "-" << 3 << 6;
+        << "6x9- | 6x9-"
+        << "3x4 6x7 7x8 8x9 4x9"
+        << "" << 1 << "4x3 6x9 7x6 8x7 9x4" << 0 << 11;
+    QTest::newRow("easy weak pairs are checked among the known rows") << ""
+                                                                      << "2x7 2x8 5x6"
+                                                                      << "" << 1 << "-" << 3 << 6;
     QTest::newRow("hard and easy: the hard one in practice, the easy one known")
-        << "" << "2x7 6x7" << "" << 3 << "7x6" << 1 << 4;
+        << ""
+        << "2x7 6x7"
+        << "" << 3 << "7x6" << 1 << 4;
     QTest::newRow("vlot a day ago: asked before today's known facts")
-        << vandaag + " | " + vandaag << "" << "3x6 4x8" << 1 << "3x3 4x4 6x6 7x7 8x8" << 2 << 5;
+        << vandaag + " | " + vandaag << ""
+        << "3x6 4x8" << 1 << "3x3 4x4 6x6 7x7 8x8" << 2 << 5;
     QTest::newRow("vlot in a code made today: after today's known facts")
-        << vandaag + " | " + vandaag << "" << "3x6 4x8" << 0 << "3x3 4x4 6x6 7x7 8x8" << 0 << 5;
+        << vandaag + " | " + vandaag << ""
+        << "3x6 4x8" << 0 << "3x3 4x4 6x6 7x7 8x8" << 0 << 5;
 }
 
 void TstOefenPlan::eersteSetNaCode() {
