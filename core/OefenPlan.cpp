@@ -6,8 +6,12 @@
 #include <limits>
 #include <set>
 #include <string>
+#include <utility>
 
 namespace {
+
+// The ease of a fact with none of the easy terms.
+constexpr int gemakMoeilijk = 4;
 
 // How easy a term is: 1, 10, 2 and 5 first, in that order; every other term after them.
 int Gemak(std::uint64_t term) {
@@ -21,7 +25,7 @@ int Gemak(std::uint64_t term) {
     case 5:
         return 3;
     default:
-        return 4;
+        return gemakMoeilijk;
     }
 }
 int Gemak(const TFeitSleutel& f) { return std::min(Gemak(f.first), Gemak(f.second)); }
@@ -84,6 +88,7 @@ void TOefenPlan::NeemZwakOp(const TSessieVerslag& verslag) {
         NeemOp(sleutel);
         feiten[sleutel].gemist = f.Gemist;
         feiten[sleutel].eerder = f.Eerder.has_value();
+        feiten[sleutel].toetsen = f.Eerder.has_value();
     }
 }
 
@@ -91,7 +96,7 @@ void TOefenPlan::LaatToe(const TSessieVerslag& verslag) {
     std::size_t actief = 0;
     std::vector<TFeitSleutel> wachtend;
     for (const auto& [sleutel, f] : feiten) {
-        if (IsVlot(verslag, sleutel)) continue;
+        if (IsVlot(verslag, sleutel) || f.toetsen) continue;
         if (f.actief)
             ++actief;
         else
@@ -131,10 +136,25 @@ std::optional<std::uint64_t> TOefenPlan::DueIn(const TFeitSleutel& feit) const {
     return it->second.due;
 }
 
+bool TOefenPlan::InDeBekendeRijen(const TFeitSleutel& sleutel) const {
+    const auto it = feiten.find(sleutel);
+    return it != feiten.end() && it->second.toetsen && Gemak(sleutel) < gemakMoeilijk;
+}
+
+std::vector<TFeitSleutel> TOefenPlan::TeToetsen(const TSessieVerslag& verslag) const {
+    std::vector<TFeitSleutel> uit;
+    for (const auto& [sleutel, f] : feiten)
+        if (f.toetsen && !InDeBekendeRijen(sleutel) && !IsVlot(verslag, sleutel))
+            uit.push_back(sleutel);
+    return uit;
+}
+
 namespace {
-// Who is asked first: the one due longest, then one weak on an earlier day, then the most often
-// missed, then the one taken in first. Facts waiting their turn come after every active one.
+// Who is asked first: an earlier weak fact not checked yet today, then the one due longest, then
+// one weak on an earlier day, then the most often missed, then the one taken in first. Facts
+// waiting their turn come after every active one.
 template <class F> bool EerderGevraagd(const F& a, const F& b) {
+    if (a.toetsen != b.toetsen) return a.toetsen;
     if (a.actief != b.actief) return a.actief;
     if (a.actief && a.due != b.due) return a.due < b.due;
     if (a.eerder != b.eerder) return a.eerder;
@@ -147,7 +167,7 @@ TFeitSleutel Tweeling(const TFeitSleutel& f) { return {f.second, f.first}; }
 std::vector<TFeitSleutel> TOefenPlan::InOefening(const TSessieVerslag& verslag) const {
     std::vector<TFeitSleutel> uit;
     for (const auto& [sleutel, f] : feiten)
-        if (!IsVlot(verslag, sleutel)) uit.push_back(sleutel);
+        if (!IsVlot(verslag, sleutel) && !InDeBekendeRijen(sleutel)) uit.push_back(sleutel);
     std::sort(uit.begin(), uit.end(), [this](const TFeitSleutel& a, const TFeitSleutel& b) {
         return EerderGevraagd(feiten.at(a), feiten.at(b));
     });
@@ -162,19 +182,46 @@ std::vector<TOefenRij> TOefenPlan::VolgendeSet(const TSessieVerslag& verslag,
     inSet.clear();
     const std::size_t ruimte = std::min(maxOefenFeiten, aantal / 2);
     std::set<TFeitSleutel> bezet; // the facts of the set and their twins
-    for (const TFeitSleutel& f : InOefening(verslag)) {
-        if (inSet.size() >= ruimte) break;
-        const TFeit& feit = feiten.at(f);
-        if (!feit.actief || feit.due > setNummer) break; // sorted: no later one is due either
-        if (bezet.count(f)) continue;                    // its twin is asked already
+    const auto vraag = [&](const TFeitSleutel& f) {
         inSet.push_back(f);
         bezet.insert(f);
         bezet.insert(Tweeling(f));
-    }
-    // Facts in practice that are not due stay out: they are not known yet.
-    std::set<TFeitSleutel> nietGekend;
+    };
+    // Earlier weak facts are checked before they are practised; a few a set, and never before a
+    // fact that was due in an earlier set already, so that today's misses are never kept waiting.
+    std::size_t teLaat = 0;
     for (const auto& [sleutel, f] : feiten)
-        if (!IsVlot(verslag, sleutel)) nietGekend.insert(sleutel);
+        if (f.actief && !f.toetsen && f.due < setNummer && !IsVlot(verslag, sleutel)) ++teLaat;
+    const std::vector<TFeitSleutel> teToetsen = TeToetsen(verslag);
+    const std::size_t eerstePlaatsen = std::min(maxEerderEerst, ruimte - std::min(teLaat, ruimte));
+    for (const TFeitSleutel& f : teToetsen) {
+        if (inSet.size() >= eerstePlaatsen) break;
+        if (!bezet.count(f)) vraag(f);
+    }
+    for (const TFeitSleutel& f : InOefening(verslag)) {
+        if (inSet.size() >= ruimte) break;
+        const TFeit& feit = feiten.at(f);
+        if (feit.toetsen) continue;
+        if (!feit.actief || feit.due > setNummer) break; // sorted: no later one is due either
+        if (bezet.count(f)) continue;                    // its twin is asked already
+        vraag(f);
+    }
+    // Where few are due, the room for facts not yet met goes to the earlier weak ones first.
+    for (const TFeitSleutel& f : teToetsen) {
+        if (inSet.size() >= ruimte) break;
+        if (!bezet.count(f)) vraag(f);
+    }
+    // Facts in practice that are not due stay out: they are not known yet. Earlier weak facts
+    // with a 1, 10, 2 or 5 are likely known again: they are checked among the known rows.
+    std::set<TFeitSleutel> nietGekend;
+    std::vector<TFeitSleutel> eerderMakkelijk;
+    for (const auto& [sleutel, f] : feiten) {
+        if (IsVlot(verslag, sleutel)) continue;
+        if (InDeBekendeRijen(sleutel))
+            eerderMakkelijk.push_back(sleutel);
+        else
+            nietGekend.insert(sleutel);
+    }
 
     std::vector<std::pair<TFeitSleutel, bool>> gekozen; // the fact, whether in practice
     for (const TFeitSleutel& f : inSet)
@@ -216,13 +263,20 @@ std::vector<TOefenRij> TOefenPlan::VolgendeSet(const TSessieVerslag& verslag,
         return verslag.LaatsteSet(a.first, a.second) < verslag.LaatsteSet(b.first, b.second);
     });
     // Before them, the facts a code from an earlier day says were "vlot": asked among the known
-    // rows until today's answers say whether they still are.
+    // rows until today's answers say whether they still are; then the easy earlier weak ones.
+    // A code made today says what today knows: its facts "vlot" come after today's known ones.
     std::vector<TFeitSleutel> eerderVlot;
     for (std::uint64_t t = 1; t <= 10; ++t)
         for (std::uint64_t v = 1; v <= 10; ++v)
             if (verslag.Eerder(t, v) == TCodeStaat::Vlot) eerderVlot.emplace_back(t, v);
     Schud(eerderVlot, bron);
-    bekend.insert(bekend.begin(), eerderVlot.begin(), eerderVlot.end());
+    if (verslag.EerderDagenGeleden() >= eerderVlotLangGeleden) {
+        eerderVlot.insert(eerderVlot.end(), eerderMakkelijk.begin(), eerderMakkelijk.end());
+        bekend.insert(bekend.begin(), eerderVlot.begin(), eerderVlot.end());
+    } else {
+        bekend.insert(bekend.begin(), eerderMakkelijk.begin(), eerderMakkelijk.end());
+        bekend.insert(bekend.end(), eerderVlot.begin(), eerderVlot.end());
+    }
 
     // Where few facts are due, their room goes to facts of the range not yet met.
     Schud(nieuw, bron);
@@ -283,6 +337,17 @@ void TOefenPlan::Controle(const TSessieVerslag& verslag, std::span<const TFeitSl
         }
         TFeit& f = it->second;
         const bool gevraagd = std::find(inSet.begin(), inSet.end(), sleutel) != inSet.end();
+        if (std::exchange(f.toetsen, false)) {
+            // Checked: from now on a fact of today's practice. Right within the limit among the
+            // known rows, it comes back after the first gap, as if asked in practice.
+            f.actief = gevraagd || laatste.Binnen(grens);
+            f.afstand = eersteAfstand;
+            if (!gevraagd && laatste.Binnen(grens)) {
+                f.due = setNummer + f.afstand;
+                f.afstand = std::min(f.afstand * 2, langsteAfstand);
+                continue;
+            }
+        }
         if (laatste.Binnen(grens)) {
             if (!gevraagd) continue;
             f.due = setNummer + f.afstand;

@@ -36,16 +36,32 @@ public:
     // The gap after a right answer within the limit, in sets, doubling with each further one:
     // 3, 6, 12 ... up to `langsteAfstand`. A miss brings a fact back in the next set.
     static constexpr std::uint64_t eersteAfstand = 3, langsteAfstand = 16;
+    // Facts weak on an earlier day (a progress code) are checked before they are practised: a
+    // night may have made them known again, and a session that practised them all at once would
+    // find out late what else the night took. Each set first checks at most this many of the
+    // hard ones (no 1, 10, 2 or 5 in a term), more where it has room for facts not met yet; the
+    // easy ones, likely known again (a slip on a 1 marks the whole table weak in a code), are
+    // checked among the known rows. After its check a fact is one of today's practice. Chosen
+    // with the simulated pupil's school week.
+    static constexpr std::size_t maxEerderEerst = 3;
+    // Facts "vlot" in a code this many days old or older are asked first among the known rows,
+    // before they count as "vlot" today: in the simulated week even a night costs enough of them
+    // that asking them first pays.
+    static constexpr std::int32_t eerderVlotLangGeleden = 1;
 
-    // Takes every weak fact of the record into practice, each due in the first set.
+    // Takes every weak fact of the record into practice: today's due in the first set, earlier
+    // ones to be checked first (`maxEerderEerst`).
     void Begin(const TSessieVerslag& verslag, const TVlotGrens& grens);
     // Practice is left; everything forgotten but which facts it took in.
     void Stop();
     bool Loopt() const { return loopt; }
 
-    // The next set of at most `aantal` rows, never a fact and its twin together: first the
-    // facts in practice that are due (at most half the set, the longest due first), then facts
-    // the record finds "vlot", the one asked longest ago first, for at least half of the set
+    // The next set of at most `aantal` rows, never a fact and its twin together: first up to
+    // `maxEerderEerst` hard earlier weak facts not checked yet today, then the facts in practice
+    // that are due (together at most half the set, the longest due first), then more hard
+    // earlier weak facts to check where room is left, then facts
+    // the record finds "vlot", those "vlot" on an earlier day first and the easy earlier weak ones
+    // after them, the one asked longest ago first, for at least half of the set
     // (where too few are known, the easiest of the settings' range: a 1, 10, 2 or 5 in either
     // term); where few are due, facts of the range not yet made, so that a session meets every
     // fact it can; then more known facts, the range easiest first, and beyond it. Fewer rows
@@ -74,7 +90,8 @@ public:
     bool AllesVlot(const TSessieVerslag& verslag) const {
         return loopt && NogNietVlot(verslag) == 0;
     }
-    // The facts in practice that are not "vlot", in the order they would be asked now.
+    // The facts in practice that are not "vlot", in the order they would be asked now; not the
+    // easy earlier weak ones waiting for their check among the known rows.
     std::vector<TFeitSleutel> InOefening(const TSessieVerslag& verslag) const;
     // The set in which a fact in practice is next due; nothing when it waits its turn or is
     // not in practice.
@@ -87,6 +104,7 @@ private:
         std::uint64_t volgorde = 0; // when taken in
         std::int32_t gemist = 0;    // misses in practice, for who goes first in the queue
         bool eerder = false;        // weak on an earlier day (a progress code): goes first
+        bool toetsen = false;       // and not checked yet today: asked as a check first
         bool actief = false;        // in the rotation; else waiting its turn
         std::uint64_t due = 1;      // the first set it is due in, while active
         std::uint64_t afstand = 0;  // the gap after its next right answer within the limit
@@ -96,6 +114,10 @@ private:
     // Fills the rotation from the queue, the most missed first, then the longest waiting.
     void LaatToe(const TSessieVerslag& verslag);
     bool IsVlot(const TSessieVerslag& verslag, const TFeitSleutel& f) const;
+    // The hard earlier weak facts still to be checked in practice's rows, by table.
+    std::vector<TFeitSleutel> TeToetsen(const TSessieVerslag& verslag) const;
+    // An easy earlier weak fact still to be checked: its check is among the known rows.
+    bool InDeBekendeRijen(const TFeitSleutel& sleutel) const;
 
     std::map<TFeitSleutel, TFeit> feiten;
     TVlotGrens grens;

@@ -157,8 +157,9 @@ public:
     // Earlier knowledge is no try: `Staat`, `LaatstePogingen`, `Feiten`, `Bekend` and the map's
     // counts give today's checks only, and the map never shows its product. In the map's cells it
     // shows as `TKaartFeit::Eerder`; `Zwak` puts the earlier weak facts first (in table order),
-    // so practice takes them first; facts "vlot" earlier are not known yet: practice asks them as
-    // facts not yet met, and only today's checks make them "vlot".
+    // so practice takes them first (and checks each before it practises it); facts "vlot" earlier
+    // are not known yet: practice asks them among its known rows, and only today's checks make
+    // them "vlot".
     void LeesEerder(const TVoortgang& voortgang, std::int32_t dagenGeleden);
     // A fact's earlier knowledge as the map gets it: nothing when met today or unknown to the code.
     std::optional<TCodeStaat> Eerder(std::uint64_t tafel, std::uint64_t vermenigvuldiger) const;

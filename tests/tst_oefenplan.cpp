@@ -43,9 +43,9 @@ struct TOefening_ {
 
     // Draws a set and checks what every set must hold: no fact twice, never a fact and its
     // twin, at most five facts in practice and at least half of the rows known ("vlot" before
-    // the draw) or, where too few are, the easiest (a 1, 2, 5 or 10 in either term), the rows in
-    // practice exactly the plan's, the classic counter untouched. Returns the facts in practice,
-    // sorted.
+    // the draw, today or in a code) or, where too few are, the easiest (a 1, 2, 5 or 10 in
+    // either term), the rows in practice exactly the plan's, the classic counter untouched.
+    // Returns the facts in practice, sorted.
     QStringList Trek(bool naAfdrukken = false) {
         if (!eerste && !verloop.Oefent()) Begin();
         const std::vector<TFeitSleutel> lijst = plan().InOefening(verslag);
@@ -57,7 +57,7 @@ struct TOefening_ {
         for (std::uint64_t t = 0; t <= 12; ++t)
             for (std::uint64_t v = 0; v <= 12; ++v)
                 if (verslag.Staat(t, v, grens) == TKaartStaat::Vlot ||
-                    (makkelijk(t) || makkelijk(v)))
+                    verslag.Eerder(t, v) == TCodeStaat::Vlot || (makkelijk(t) || makkelijk(v)))
                     bekend.insert({t, v});
         if (eerste) {
             set = std::move(*eerste);
@@ -144,6 +144,8 @@ private slots:
     void einde();
     void eerderEerst_data();
     void eerderEerst();
+    void eersteSetNaCode_data();
+    void eersteSetNaCode();
     void codeNaarMorgen();
 };
 
@@ -197,9 +199,14 @@ void TstOefenPlan::schema() {
 void TstOefenPlan::belofte_data() {
     QTest::addColumn<int>("zaad");
     QTest::addColumn<int>("zwak"); // weak facts before practice
-    for (const int zaad : {1, 2, 3, 4, 5})
-        for (const int zwak : {8, 40})
-            QTest::addRow("seed %d, %d weak", zaad, zwak) << zaad << zwak;
+    // Yesterday's code read first: every pair of 3, 4, 6, 7, 8 and 9 weak, the table of 1 weak,
+    // the pairs with a 2 "vlot".
+    QTest::addColumn<bool>("metCode");
+    for (const bool metCode : {false, true})
+        for (const int zaad : {1, 2, 3, 4, 5})
+            for (const int zwak : {8, 40})
+                QTest::addRow("seed %d, %d weak%s", zaad, zwak, metCode ? ", a code" : "")
+                    << zaad << zwak << metCode;
 }
 
 // The scheduler's promises under a pupil who knows the tables of 1, 2, 5 and 10 and answers the
@@ -218,6 +225,17 @@ void TstOefenPlan::belofte() {
             ++n;
         }
     TOefening_ o(geschiedenis);
+    QFETCH(bool, metCode);
+    if (metCode) {
+        TVoortgang code;
+        for (const int a : {3, 4, 6, 7, 8, 9})
+            for (const int b : {3, 4, 6, 7, 8, 9})
+                code.Paar(a, b) = TCodeStaat::Zwak;
+        for (int b = 2; b <= 9; ++b)
+            code.Paar(2, b) = TCodeStaat::Vlot;
+        code.TafelVanEen = TCodeStaat::Zwak;
+        o.verslag.LeesEerder(code, 1);
+    }
     std::mt19937 pupil(static_cast<std::uint32_t>(zaad));
     std::set<TFeitSleutel> ooitGenomen;
     std::map<TFeitSleutel, std::uint64_t> dueSinds;
@@ -250,6 +268,10 @@ void TstOefenPlan::belofte() {
         o.Antwoord(antwoorden);
         for (const TFeitSleutel& f : o.plan().InOefening(o.verslag))
             ooitGenomen.insert(f);
+        // Earlier weak facts not met yet are taken in too, though not all are in practice's rows.
+        for (std::uint64_t t = 1; t <= 10; ++t)
+            for (std::uint64_t v = 1; v <= 10; ++v)
+                if (o.verslag.Eerder(t, v) == TCodeStaat::Zwak) ooitGenomen.insert({t, v});
         std::size_t nietVlot = 0;
         for (const TFeitSleutel& f : ooitGenomen)
             if (o.verslag.Staat(f.first, f.second, o.grens) != TKaartStaat::Vlot) ++nietVlot;
@@ -386,6 +408,70 @@ void TstOefenPlan::codeNaarMorgen() {
     QCOMPARE(vandaag.Eerder(4, 3), std::optional(TCodeStaat::Zwak));
     // The record's own judgement is today's: nothing was checked yet.
     QCOMPARE(vandaag.Staat(8, 7, standaardVlotGrensMs), TKaartStaat::NietGemaakt);
+}
+
+// The first set after a code: the hard earlier weak facts are checked before they are practised,
+// three first and more where room is left, one of each pair; today's misses keep their place; the
+// easy earlier weak facts (a 1, 10, 2 or 5) are checked among the known rows, not in practice's
+// own; facts "vlot" in a code from an earlier day are asked first among the known rows, those of a
+// code made today after today's known facts. Every fact taken in counts in "Oefenen: nog".
+void TstOefenPlan::eersteSetNaCode_data() {
+    QTest::addColumn<QString>("geschiedenis");
+    QTest::addColumn<QString>("zwak"); // the code's weak pairs, "7x8"
+    QTest::addColumn<QString>("vlot"); // the code's pairs "vlot"
+    QTest::addColumn<int>("dagen");    // how old the code is
+    QTest::addColumn<QString>("inOefening");
+    QTest::addColumn<int>("eerderGevraagd"); // rows of earlier facts not in practice
+    QTest::addColumn<int>("nog");
+    const QString vandaag = QStringLiteral("3x3- 4x4- 6x6- 7x7- 8x8- 9x3+1000 9x4+1000 9x6+1000 "
+                                           "9x7+1000 9x8+1000");
+    QTest::newRow("five hard pairs: three checked first, two in the room left")
+        << ""
+        << "3x4 6x7 7x8 8x9 4x9"
+        << "" << 1 << "4x3 7x6 8x7 9x4 9x8" << 0 << 10;
+    QTest::newRow("today's miss keeps its place after three earlier ones")
+        << "6x9- | 6x9-"
+        << "3x4 6x7 7x8 8x9 4x9"
+        << "" << 1 << "4x3 6x9 7x6 8x7 9x4" << 0 << 11;
+    QTest::newRow("easy weak pairs are checked among the known rows") << ""
+                                                                      << "2x7 2x8 5x6"
+                                                                      << "" << 1 << "-" << 3 << 6;
+    QTest::newRow("hard and easy: the hard one in practice, the easy one known")
+        << ""
+        << "2x7 6x7"
+        << "" << 3 << "7x6" << 1 << 4;
+    QTest::newRow("vlot a day ago: asked before today's known facts")
+        << vandaag + " | " + vandaag << ""
+        << "3x6 4x8" << 1 << "3x3 4x4 6x6 7x7 8x8" << 2 << 5;
+    QTest::newRow("vlot in a code made today: after today's known facts")
+        << vandaag + " | " + vandaag << ""
+        << "3x6 4x8" << 0 << "3x3 4x4 6x6 7x7 8x8" << 0 << 5;
+}
+
+void TstOefenPlan::eersteSetNaCode() {
+    QFETCH(QString, geschiedenis);
+    QFETCH(QString, zwak);
+    QFETCH(QString, vlot);
+    QFETCH(int, dagen);
+    TOefening_ o(geschiedenis);
+    TVoortgang code;
+    const auto zet = [&](const QString& paren, TCodeStaat staat) {
+        for (const QString& paar : paren.split(u' ', Qt::SkipEmptyParts))
+            code.Paar(paar.section(u'x', 0, 0).toInt(), paar.section(u'x', 1, 1).toInt()) = staat;
+    };
+    zet(zwak, TCodeStaat::Zwak);
+    zet(vlot, TCodeStaat::Vlot);
+    o.verslag.LeesEerder(code, dagen);
+    const QStringList inOefening = o.Trek();
+    if (QTest::currentTestFailed()) return;
+    int eerderGevraagd = 0;
+    for (const TOefenRij& r : o.set) {
+        const TFeitSleutel f = Sleutel(r.Oefening);
+        if (!r.InOefening && o.verslag.Eerder(f.first, f.second)) ++eerderGevraagd;
+    }
+    QTEST(inOefening.isEmpty() ? QStringLiteral("-") : inOefening.join(u' '), "inOefening");
+    QTEST(eerderGevraagd, "eerderGevraagd");
+    QTEST(static_cast<int>(o.verloop.Stand().nog), "nog");
 }
 
 QTEST_APPLESS_MAIN(TstOefenPlan)

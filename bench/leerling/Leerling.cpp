@@ -119,7 +119,14 @@ std::vector<TGecontroleerdeRij> TLes::Beantwoord(const std::vector<TOefening>& s
         std::uint64_t antwoord = t * v;
         double denk = 0.0;
         const double m = feit >= 0 ? geheugen.Activatie(feit) : 0.0;
+        const bool moeilijk = t >= 3 && v >= 3 && t != 5 && v != 5 && t <= 9 && v <= 9;
+        ++telling.rijen;
+        if (moeilijk) {
+            ++telling.moeilijk;
+            telling.moeilijkeFeiten.push_back(feit);
+        }
         if (feit >= 0 && herinner < geheugen.KansBij(m)) {
+            if (moeilijk) ++telling.moeilijkHerinnerd;
             denk = HerinnerTijd(m, modelWaarden, lw);
             Verstrijk(denk);
             geheugen.Poging(feit, true);
@@ -160,6 +167,7 @@ std::vector<TGecontroleerdeRij>
 TLes::Speel(const std::vector<TOefening>& set, bool productBijFout,
             const std::function<void(const std::vector<TGecontroleerdeRij>&)>& controle) {
     const double begin = tijd;
+    ++telling.sets;
     verslag.NieuweSet();
     std::vector<TGecontroleerdeRij> rijen = Beantwoord(set);
     if (controle)

@@ -53,6 +53,12 @@ public:
     // the session before (empty: none), and the one the session ends with, for the next.
     std::int32_t dag = 0;
     std::string codeVanGisteren, codeVoorMorgen;
+    // What the session asked, for the diagnostic run (`--week`): rows, rows of hard facts, those
+    // recalled, the hard facts met.
+    struct TTelling {
+        std::uint64_t sets = 0, rijen = 0, moeilijk = 0, moeilijkHerinnerd = 0;
+        std::vector<int> moeilijkeFeiten;
+    } telling;
 
     // The session's time is up: no new set is begun (the one under way was finished).
     bool Voorbij() const { return tijd >= duur; }

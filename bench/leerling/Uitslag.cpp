@@ -3,7 +3,10 @@
 #include "Leerling.h"
 #include "Schemas.h"
 
+#include "VoortgangsCode.h"
+
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -205,8 +208,74 @@ std::vector<std::vector<TMeting>> Draai(TModel model, const TWaarden& mw, const 
     return uitslag;
 }
 
+namespace {
+// Diagnostic: the school week of `quorbel` and `quorbel_code` day by day, means over the pupils:
+// hard facts within 3 s at the session's start and end, sets, rows, hard rows (recalled), the
+// hard facts met, and what the code brought of the hard facts (weak, "vlot").
+std::string Week(TModel model, const TOpties& opties) {
+    const auto [mw, lw] = Waarden(model, opties);
+    std::string uit = std::string("week, model ") + Naam(model) + "\n";
+    for (const char* naam : {"quorbel", "quorbel_code"}) {
+        TSchema schema = nullptr;
+        for (const auto& s : Schemas())
+            if (s.naam == naam) schema = s.schema;
+        constexpr int velden = 10;
+        std::vector<std::array<double, velden>> som(6, std::array<double, velden>{});
+        for (std::uint64_t l = 0; l < opties.leerlingen; ++l) {
+            TLeerling leerling = MaakLeerling(model, mw, lw, opties.zaad, l);
+            std::string code;
+            for (std::uint64_t d = 1; d <= 5; ++d) {
+                auto& r = som[d];
+                r[0] += BinnenDrieSeconden(*leerling.geheugen, mw, lw);
+                TLes les(*leerling.geheugen, mw, lw, 15 * 60.0, Mix(opties.zaad, l, 200 + d));
+                les.dag = eersteSchooldag + static_cast<std::int32_t>(d);
+                les.codeVanGisteren = code;
+                if (!code.empty())
+                    if (const auto v = LeesCode(code, les.dag).Voortgang)
+                        for (const std::uint64_t t : moeilijkeTermen)
+                            for (const std::uint64_t w : moeilijkeTermen) {
+                                const TCodeStaat c =
+                                    v->Staat(static_cast<int>(t), static_cast<int>(w));
+                                r[7] += c == TCodeStaat::Zwak;
+                                r[8] += c == TCodeStaat::Vlot;
+                            }
+                schema(les);
+                code = les.codeVoorMorgen;
+                r[1] += BinnenDrieSeconden(*leerling.geheugen, mw, lw);
+                r[2] += static_cast<double>(les.telling.sets);
+                r[3] += static_cast<double>(les.telling.rijen);
+                r[4] += static_cast<double>(les.telling.moeilijk);
+                r[5] += static_cast<double>(les.telling.moeilijkHerinnerd);
+                std::vector<int> f = les.telling.moeilijkeFeiten;
+                std::sort(f.begin(), f.end());
+                r[6] += static_cast<double>(std::unique(f.begin(), f.end()) - f.begin());
+                leerling.geheugen->Verstrijk(std::max(0.0, dag - les.Tijd()), true);
+            }
+            som[0][0] += BinnenDrieSeconden(*leerling.geheugen, mw, lw);
+        }
+        uit += std::string(naam) +
+               "\nday  b3_start  b3_end  sets  rows  hard  hard_recalled  hard_pairs  code_weak  "
+               "code_vlot\n";
+        const double n = static_cast<double>(opties.leerlingen);
+        for (std::size_t d = 1; d <= 5; ++d) {
+            uit += std::to_string(d);
+            for (const int k : {0, 1, 2, 3, 4, 5, 6, 7, 8})
+                uit += "  " + Getal(som[d][static_cast<std::size_t>(k)] / n, 1);
+            uit += "\n";
+        }
+        uit += "6  " + Getal(som[0][0] / n, 2) + "\n";
+    }
+    return uit + "\n";
+}
+} // namespace
+
 std::string Rapport(const TOpties& opties) {
     std::string uit;
+    if (opties.week) {
+        for (const TModel model : opties.modellen)
+            uit += Week(model, opties);
+        return uit;
+    }
     if (opties.csv && !opties.gevoeligheid)
         uit += "schema,model,vlot_20min,binnen3s_24u,binnen3s_7d,week_dag6\n";
     for (const TModel model : opties.modellen) {
@@ -243,6 +312,8 @@ std::pair<TOpties, std::string> LeesOpties(const std::vector<std::string>& arg) 
         const bool heeftWaarde = i + 1 < arg.size();
         if (a == "--csv") {
             o.csv = true;
+        } else if (a == "--week") {
+            o.week = true;
         } else if (a == "--gevoeligheid") {
             o.gevoeligheid = true;
         } else if (a == "--model" && heeftWaarde) {

@@ -18,6 +18,7 @@ struct TOpties {
     std::uint64_t zaad = 1;
     bool csv = false;
     bool gevoeligheid = false;
+    bool week = false; // diagnostic: the week day by day, with and without the code
 };
 
 // Reads the command line (without the program's name); the text is empty when it is fine, else

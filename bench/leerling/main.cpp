@@ -1,6 +1,6 @@
 // The simulated pupil: every schedule taught to the same pupils under three memory models.
 //   leerling [--model actr1|actr2|hlr] [--params name=value,...] [--pupils N] [--seed S]
-//            [--csv] [--gevoeligheid]
+//            [--csv] [--gevoeligheid] [--week]
 
 #include "Uitslag.h"
 
