@@ -1,6 +1,7 @@
 // The record of the session without its window: what the tafelkaart shows of each fact, how the
 // map is laid out, the weak facts to practise, and the competition's record reading the
 // same sets.
+#include "CodeTekst.h"
 #include "SessieVerslag.h"
 #include "Verloop.h"
 #include "Verslag.h"
@@ -63,22 +64,6 @@ QString Vorm(const TKaartVorm& v) {
         .arg(v.HoogsteVermenigvuldiger)
         .arg(v.BuitenGoed)
         .arg(v.BuitenFout);
-}
-
-// A progress code's content as text: "8x7=zwak" a pair (either order), "1=vlot" and "10=zwak"
-// the tables of 1 and 10.
-TVoortgang Voortgang(const QString& tekst) {
-    TVoortgang v;
-    for (const QString& deel : tekst.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        const QStringList kv = deel.split(QLatin1Char('='));
-        const TCodeStaat staat = kv.at(1) == u"vlot" ? TCodeStaat::Vlot : TCodeStaat::Zwak;
-        const QStringList termen = kv.at(0).split(QLatin1Char('x'));
-        if (termen.size() == 2)
-            v.Paar(termen.at(0).toInt(), termen.at(1).toInt()) = staat;
-        else
-            (kv.at(0) == u"1" ? v.TafelVanEen : v.TafelVanTien) = staat;
-    }
-    return v;
 }
 
 const QString gewoneVorm =
@@ -610,9 +595,9 @@ void TstSessieVerslag::eerder() {
     const TVlotGrens grens = Grens(3000);
     TSessieVerslag s;
     Speel(s, voor);
-    s.LeesEerder(Voortgang(code), 4);
+    s.LeesEerder(VoortgangUit(code), 4);
     Speel(s, tussen);
-    if (tweede != u"-") s.LeesEerder(Voortgang(tweede), 4);
+    if (tweede != u"-") s.LeesEerder(VoortgangUit(tweede), 4);
     Speel(s, na);
 
     QStringList uitCellen;

@@ -1,6 +1,7 @@
 // The progress code without the window: every state of every pair through the code and back,
 // its documented layout read bit by bit, every mistyped character and swapped pair caught, the
 // character to look at again, the forms a pupil may type, and the civil dates it counts in.
+#include "CodeTekst.h"
 #include "VoortgangsCode.h"
 
 #include <QDate>
@@ -183,27 +184,6 @@ std::map<std::pair<int, int>, TCodeStaat> Feiten(const QString& tekst) {
                                                                   : TCodeStaat::NietGemaakt;
     }
     return uit;
-}
-
-// "7x8=z 1=v 10=z": pairs (either order) and the tables of 1 and 10 with their states.
-TVoortgang Waarde(const QString& tekst) {
-    TVoortgang v;
-    for (const QString& f : tekst.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        const auto delen = f.split(QLatin1Char('='));
-        const QChar s = delen[1].front();
-        const auto staat = s == u'v'   ? TCodeStaat::Vlot
-                           : s == u'z' ? TCodeStaat::Zwak
-                                       : TCodeStaat::NietGemaakt;
-        if (delen[0] == u"1")
-            v.TafelVanEen = staat;
-        else if (delen[0] == u"10")
-            v.TafelVanTien = staat;
-        else {
-            const auto termen = delen[0].split(QLatin1Char('x'));
-            v.Paar(termen[0].toInt(), termen[1].toInt()) = staat;
-        }
-    }
-    return v;
 }
 
 } // namespace
@@ -742,7 +722,7 @@ void TstVoortgangsCode::uitFeiten() {
             return f == gezet.end() ? TCodeStaat::NietGemaakt : f->second;
         },
         TVlotGrens{5000}, 321);
-    auto w = Waarde(verwacht);
+    auto w = VoortgangUit(verwacht);
     w.Grens = 5000;
     w.Dag = 321;
     QVERIFY(v == w);
@@ -775,7 +755,7 @@ void TstVoortgangsCode::staatVanFeit() {
     QFETCH(int, tafel);
     QFETCH(int, vermenigvuldiger);
     QFETCH(QString, staat);
-    const auto s = Waarde(waarde).Staat(tafel, vermenigvuldiger);
+    const auto s = VoortgangUit(waarde).Staat(tafel, vermenigvuldiger);
     QCOMPARE(QString(QLatin1Char("nzv"[static_cast<int>(s)])), staat);
 }
 

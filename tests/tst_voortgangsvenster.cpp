@@ -1,6 +1,7 @@
 // The progress code on the tafelkaart in the real main window: the code to take along, the field
 // that reads last time's code (typed, pasted, mistyped, empty), what the map and practice make of
 // it, and that nothing else of the session changes.
+#include "CodeTekst.h"
 #include "PdfLezen.h"
 #include "SessieVerslag.h"
 #include "Teksten.h"
@@ -49,16 +50,7 @@ std::unique_ptr<TForm1> Sessie() {
 
 // A code as the text describes it ("7x8=zwak 3x4=vlot 10=vlot"), made `dagenGeleden` days ago.
 std::string Code(const QString& tekst, int dagenGeleden) {
-    TVoortgang v;
-    for (const QString& deel : tekst.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        const QStringList kv = deel.split(QLatin1Char('='));
-        const TCodeStaat staat = kv.at(1) == u"vlot" ? TCodeStaat::Vlot : TCodeStaat::Zwak;
-        const QStringList termen = kv.at(0).split(QLatin1Char('x'));
-        if (termen.size() == 2)
-            v.Paar(termen.at(0).toInt(), termen.at(1).toInt()) = staat;
-        else
-            (kv.at(0) == u"1" ? v.TafelVanEen : v.TafelVanTien) = staat;
-    }
+    TVoortgang v = VoortgangUit(tekst);
     v.Dag = Dag(vandaag) - dagenGeleden;
     return *Codeer(v);
 }
