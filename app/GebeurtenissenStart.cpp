@@ -72,8 +72,9 @@ std::string Eigenschap(xcb_connection_t* c, xcb_get_property_cookie_t vraag, uin
     std::string waarde;
     if (xcb_get_property_reply_t* a = xcb_get_property_reply(c, vraag, nullptr)) {
         if (a->format == formaat && (soort == XCB_GET_PROPERTY_TYPE_ANY || a->type == soort))
+            // The length xcb gives is already in bytes, whatever the format.
             waarde.assign(static_cast<const char*>(xcb_get_property_value(a)),
-                          static_cast<std::size_t>(xcb_get_property_value_length(a)) * formaat / 8);
+                          static_cast<std::size_t>(xcb_get_property_value_length(a)));
         if (meer) *meer = a->format == formaat && a->bytes_after > 0;
         std::free(a);
     }
