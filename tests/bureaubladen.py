@@ -327,8 +327,12 @@ class Beeld:
         """How many pixels of the rectangle differ from the other screenshot's, leaving out
         those inside `buiten`. The compositor may draw the same picture a shade off (one step
         of a colour in every pixel, from one frame to the next): only a clear difference counts."""
+        return self.verschilvak(ander, vak, buiten)[0]
+
+    def verschilvak(self, ander, vak, buiten=None):
+        """As verschil, with the rectangle that holds the differing pixels (None without)."""
         x0, y0, x1, y1 = vak
-        n = 0
+        n, omvat = 0, None
         for y in range(y0, y1):
             a, b = self.rij(x0, x1, y), ander.rij(x0, x1, y)
             if a == b:
@@ -338,7 +342,9 @@ class Beeld:
                     x = x0 + i // 3
                     if not (buiten and buiten[0] <= x < buiten[2] and buiten[1] <= y < buiten[3]):
                         n += 1
-        return n
+                        omvat = (x, y, x + 1, y + 1) if omvat is None else (
+                            min(omvat[0], x), min(omvat[1], y), max(omvat[2], x + 1), y + 1)
+        return n, omvat
 
     def uitsnede(self, x, y, breed, hoog):
         return Beeld(b"P6 %d %d 255\n" % (breed, hoog)
@@ -408,9 +414,11 @@ def verse_start(b, programma, nr, map_):
             eigen = b.beeld(venster)
             x, y, breed, hoog = b.geometrie_x(venster)
             scherm = b.beeld().uitsnede(x, y, breed, hoog)
-            if eigen.verschil(voor, HEEL, OEFENRIJEN):
-                return ("drawn otherwise than before the dialog outside the exercise rows",
-                        eigen, scherm)
+            anders, waar = eigen.verschilvak(voor, HEEL, OEFENRIJEN)
+            if anders:
+                # Where and how much: a failure in CI leaves no pictures behind.
+                return ("drawn otherwise than before the dialog outside the exercise rows "
+                        "(%d pixels within %d,%d-%d,%d)" % ((anders,) + waar), eigen, scherm)
             if not eigen.verschil(voor, TERMEN):
                 return "the old set drawn", eigen, scherm
             if eigen.tel(TERMEN, kleur) < aantal // 4:
