@@ -87,6 +87,22 @@ een_start() {
         fout "at $wat the window is not the started process's own"
 }
 
+# Starts the program with descriptor 9 open and the variables given (VAR=VALUE...) under the
+# window manager named, and waits for its framed window: sets pid and venster.
+start_venster() {
+    local beheerder=$1
+    shift
+    # env starts the program in its own process: $! is the program's.
+    env "$@" "$programma" 9>"$tmp/geerfd" >"$tmp/quorbel.log" 2>&1 &
+    pid=$!
+    pids+=($pid)
+    wacht sh -c "xdotool search --onlyvisible --name '^Quorbel v' | grep -q ." ||
+        fout "the main window did not appear under $beheerder"
+    venster=$(xdotool search --onlyvisible --name '^Quorbel v' | head -n1)
+    wacht sh -c "xprop -id $venster -notype _NET_FRAME_EXTENTS | grep -q '='" ||
+        fout "$beheerder gave the window no frame"
+}
+
 # One round under the window manager that runs, at a scale in percent: the program started fresh,
 # checked, and ended.
 ronde() {
@@ -96,15 +112,8 @@ ronde() {
     echo "Xft.dpi: $((96 * procent / 100))" | xrdb -merge
     # Descriptor 9, left open by whoever started it: the program keeps it, as it chooses its
     # scale before Qt starts; a start of its own again would pass on none of it.
-    QT_LINUX_ACCESSIBILITY_ALWAYS_ON=$toegankelijk XDG_CURRENT_DESKTOP=GNOME GTK_THEME=Adwaita:dark \
-        "$programma" 9>"$tmp/geerfd" >"$tmp/quorbel.log" 2>&1 &
-    pid=$!
-    pids+=($pid)
-    wacht sh -c "xdotool search --onlyvisible --name '^Quorbel v' | grep -q ." ||
-        fout "the main window did not appear"
-    venster=$(xdotool search --onlyvisible --name '^Quorbel v' | head -n1)
-    wacht sh -c "xprop -id $venster -notype _NET_FRAME_EXTENTS | grep -q '='" ||
-        fout "$beheerder gave the window no frame"
+    start_venster "$beheerder" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=$toegankelijk \
+        XDG_CURRENT_DESKTOP=GNOME GTK_THEME=Adwaita:dark
     grep -q 'libqgtk3\.so' "/proc/$pid/maps" || fout "Qt did not load its GTK platform theme"
     een_start "$venster" "$procent %"
     if [[ -n $toegankelijk ]]; then
@@ -202,13 +211,7 @@ xrandr --setmonitor klein 1366/361x768/203+1920+0 screen >/dev/null
 xrandr --output screen --primary
 [[ $(xrandr --listmonitors | head -n1) == "Monitors: 2" ]] || fout "no two monitors: $(xrandr --listmonitors)"
 echo "Xft.dpi: 192" | xrdb -merge
-"$programma" 9>"$tmp/geerfd" >"$tmp/quorbel.log" 2>&1 &
-pid=$!
-pids+=($pid)
-wacht sh -c "xdotool search --onlyvisible --name '^Quorbel v' | grep -q ." ||
-    fout "the main window did not appear on two monitors"
-venster=$(xdotool search --onlyvisible --name '^Quorbel v' | head -n1)
-wacht sh -c "xprop -id $venster -notype _NET_FRAME_EXTENTS | grep -q '='" || fout "openbox gave the window no frame"
+start_venster openbox
 een_start "$venster" "two monitors"
 read -r x y < <(xwininfo -id "$venster" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {print x, $NF}')
 read -r b h < <(xwininfo -id "$venster" | awk '/Width:/ {b=$NF} /Height:/ {print b, $NF}')

@@ -324,6 +324,16 @@ def verwacht(waar, bericht):
         raise Fout(bericht)
 
 
+def meld_stand(omgeving, lezer, p, gebeurtenissen):
+    """After a failed check: where the focus is, the last events heard and the program's output."""
+    if p.poll() is None:
+        print("focus:", lezer.focus() and lezer.focus().name, file=sys.stderr)
+    for s, b, d1, d, n in lezer.gebeurtenissen[-gebeurtenissen:] if gebeurtenissen else []:
+        print("  ", s, b.name, d1, n, file=sys.stderr)
+    with open(os.path.join(omgeving.map, "programma.log"), errors="replace") as f:
+        print(f.read()[-3000:], file=sys.stderr)
+
+
 def focus_op_rij(lezer, k):
     """Waits until answer field k holds the focus; returns its name."""
     def rij():
@@ -479,12 +489,7 @@ def toetsenbord_en_lezer(programma):
             wacht(lambda: p.poll() is not None, "the program to end")
             verwacht(p.returncode == 0, "the program ended with %s" % p.returncode)
         except Fout:
-            if p.poll() is None:
-                print("focus:", lezer.focus() and lezer.focus().name, file=sys.stderr)
-            for s, b, d1, d, n in lezer.gebeurtenissen[-12:]:
-                print("  ", s, b.name, d1, n, file=sys.stderr)
-            with open(os.path.join(omgeving.map, "programma.log"), errors="replace") as f:
-                print(f.read()[-3000:], file=sys.stderr)
+            meld_stand(omgeving, lezer, p, 12)
             raise
 
 
@@ -662,10 +667,7 @@ def tafelkaart_volgt(programma):
             lezer.wacht(lambda: lezer.zoek("TAFELKAART").getState().contains(
                 lezer.pyatspi.STATE_FOCUSED), "the focus back on TAFELKAART")
         except Fout:
-            if p.poll() is None:
-                print("focus:", lezer.focus() and lezer.focus().name, file=sys.stderr)
-            with open(os.path.join(omgeving.map, "programma.log"), errors="replace") as f:
-                print(f.read()[-3000:], file=sys.stderr)
+            meld_stand(omgeving, lezer, p, 0)
             raise
 
 
@@ -798,12 +800,7 @@ def diploma_volgt(programma):
                      "the missed result offers %s" % sorted(knoppen))
             verwacht(lezer.sleutel(knoppen["OEFEN DEZE"]), "OEFEN DEZE has no key")
         except Fout:
-            if p.poll() is None:
-                print("focus:", lezer.focus() and lezer.focus().name, file=sys.stderr)
-            for s, b, d1, d, n in lezer.gebeurtenissen[-40:]:
-                print("  ", s, b.name, d1, n, file=sys.stderr)
-            with open(os.path.join(omgeving.map, "programma.log"), errors="replace") as f:
-                print(f.read()[-3000:], file=sys.stderr)
+            meld_stand(omgeving, lezer, p, 40)
             raise
 
 

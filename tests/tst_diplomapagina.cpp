@@ -6,6 +6,7 @@
 #include "DiplomaPagina.h"
 #include "Opmaak.h"
 #include "PdfLezen.h"
+#include "TekstVak.h"
 
 #include <QFileInfo>
 #include <QImage>
@@ -18,15 +19,6 @@ Q_DECLARE_METATYPE(TDiplomaNiveau)
 Q_DECLARE_METATYPE(TDiplomaNorm)
 
 namespace {
-
-// The box a text takes on the page, from a generous guess at a serif face's widths.
-QRectF Vak(const TPaginaTekst& t) {
-    const double breedte = 0.6 * t.Grootte * QString::fromStdString(t.Tekst).size();
-    const double x = t.Uitlijning == TUitlijning::Links    ? t.X
-                     : t.Uitlijning == TUitlijning::Midden ? t.X - breedte / 2
-                                                           : t.X - breedte;
-    return {x, t.Y - 0.75 * t.Grootte, breedte, t.Grootte * 0.95};
-}
 
 QStringList Teksten(const TDiplomaPagina& p) {
     QStringList t;

@@ -2,6 +2,7 @@
 // unless hidden, the legend, the facts beyond the grid, the weak facts as many as fit, and all of
 // it on one portrait page with nothing overlapping.
 #include "KaartPagina.h"
+#include "TekstVak.h"
 
 #include <QTest>
 
@@ -39,15 +40,6 @@ TKaartBeeld Beeld(std::uint64_t hoogste, bool nul, const std::set<std::pair<int,
         b.Zwak.push_back(f);
     }
     return b;
-}
-
-// The box a text takes on the page, from a generous guess at a serif face's widths.
-QRectF Vak(const TPaginaTekst& t) {
-    const double breedte = 0.6 * t.Grootte * QString::fromStdString(t.Tekst).size();
-    const double x = t.Uitlijning == TUitlijning::Links    ? t.X
-                     : t.Uitlijning == TUitlijning::Midden ? t.X - breedte / 2
-                                                           : t.X - breedte;
-    return {x, t.Y - 0.75 * t.Grootte, breedte, t.Grootte * 0.95};
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // Practice without the window, through the flow the window calls: which facts are due in each
 // set, the widening gaps, the scheduler's promises under a random pupil, and the end.
+#include "CodeTekst.h"
 #include "OefenVerloop.h"
 #include "Verloop.h"
 
@@ -126,6 +127,15 @@ struct TOefening_ {
     }
 };
 
+// A code's content with the pairs ("7x8 6x9") weak and those "vlot".
+TVoortgang CodeMet(const QString& zwak, const QString& vlot) {
+    QString tekst;
+    for (const QString& paar : zwak.split(u' ', Qt::SkipEmptyParts))
+        tekst += paar + QStringLiteral("=zwak ");
+    for (const QString& paar : vlot.split(u' ', Qt::SkipEmptyParts))
+        tekst += paar + QStringLiteral("=vlot ");
+    return VoortgangUit(tekst);
+}
 } // namespace
 
 class TstOefenPlan : public QObject {
@@ -454,13 +464,7 @@ void TstOefenPlan::eersteSetNaCode() {
     QFETCH(QString, vlot);
     QFETCH(int, dagen);
     TOefening_ o(geschiedenis);
-    TVoortgang code;
-    const auto zet = [&](const QString& paren, TCodeStaat staat) {
-        for (const QString& paar : paren.split(u' ', Qt::SkipEmptyParts))
-            code.Paar(paar.section(u'x', 0, 0).toInt(), paar.section(u'x', 1, 1).toInt()) = staat;
-    };
-    zet(zwak, TCodeStaat::Zwak);
-    zet(vlot, TCodeStaat::Vlot);
+    const TVoortgang code = CodeMet(zwak, vlot);
     o.verslag.LeesEerder(code, dagen);
     const QStringList inOefening = o.Trek();
     if (QTest::currentTestFailed()) return;
@@ -473,9 +477,6 @@ void TstOefenPlan::eersteSetNaCode() {
     QTEST(eerderGevraagd, "eerderGevraagd");
     QTEST(static_cast<int>(o.verloop.Stand().nog), "nog");
 }
-
-QTEST_APPLESS_MAIN(TstOefenPlan)
-#include "tst_oefenplan.moc"
 
 // Facts weak on an earlier day (a progress code) go first, before today's more often missed
 // ones; a fact "vlot" only earlier is not in practice, and a fact met today is today's.
@@ -500,13 +501,7 @@ void TstOefenPlan::eerderEerst() {
     QFETCH(QString, vlot);
     QFETCH(QStringList, sets);
     TOefening_ o(geschiedenis);
-    TVoortgang code;
-    const auto zet = [&](const QString& paren, TCodeStaat staat) {
-        for (const QString& paar : paren.split(u' ', Qt::SkipEmptyParts))
-            code.Paar(paar.section(u'x', 0, 0).toInt(), paar.section(u'x', 1, 1).toInt()) = staat;
-    };
-    zet(zwak, TCodeStaat::Zwak);
-    zet(vlot, TCodeStaat::Vlot);
+    const TVoortgang code = CodeMet(zwak, vlot);
     o.verslag.LeesEerder(code, 2);
     // Each set: its facts in practice, the earlier ones first (in the plan's order), then today's.
     QStringList uit;
@@ -525,3 +520,6 @@ void TstOefenPlan::eerderEerst() {
     }
     QCOMPARE(uit, sets);
 }
+
+QTEST_APPLESS_MAIN(TstOefenPlan)
+#include "tst_oefenplan.moc"
